@@ -1,0 +1,133 @@
+#include "storage/fileio.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace storage {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string errnotext(int err) { return std::generic_category().message(err); }
+
+Status failure(Status::Code code, const fs::path& file, std::string reason) {
+    return Status{code, shownpath(file), std::move(reason)};
+}
+
+// Flushes the stream's buffers and asks the system to put the data on the disk.
+bool flushtodisk(std::FILE* f) {
+    if (std::fflush(f) != 0) return false;
+#ifdef _WIN32
+    return _commit(_fileno(f)) == 0;
+#else
+    return ::fsync(::fileno(f)) == 0;
+#endif
+}
+
+void syncdirectory(const fs::path& dir) {
+#ifndef _WIN32
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    (void)dir;
+#endif
+}
+
+// Writes everything and closes the stream; returns 0 or the errno of the first failure.
+int writeandclose(std::FILE* f, const std::vector<std::uint8_t>& contents) {
+    int err = 0;
+    if (!contents.empty() && std::fwrite(contents.data(), 1, contents.size(), f) != contents.size())
+        err = errno ? errno : EIO;
+    if (!err && !flushtodisk(f)) err = errno ? errno : EIO;
+    if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
+    return err;
+}
+
+Status rewriteinplace(const fs::path& file, const std::vector<std::uint8_t>& contents, int why) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return failure(Status::Code::WriteFailed, file, errnotext(why));
+    errno = 0;
+    std::FILE* f = std::fopen(file.string().c_str(), "r+b");
+    if (!f) return failure(Status::Code::WriteFailed, file, errnotext(errno ? errno : why));
+    if (const int err = writeandclose(f, contents))
+        return failure(Status::Code::WriteFailed, file, errnotext(err));
+    return {};
+}
+
+}  // namespace
+
+std::string shownpath(const fs::path& file) {
+    std::error_code ec;
+    const fs::path abs = fs::absolute(file, ec);
+    return (ec ? file : abs).string();
+}
+
+Status readfile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::size_t maxbytes,
+                bool create) {
+    bytes.clear();
+    std::error_code ec;
+    const fs::file_status st = fs::status(file, ec);
+    if (fs::is_directory(st)) return failure(Status::Code::CannotOpen, file, errnotext(EISDIR));
+    if (!fs::exists(st)) {
+        if (!create) return {};
+        errno = 0;
+        std::FILE* f = std::fopen(file.string().c_str(), "ab");
+        if (!f) return failure(Status::Code::CannotOpen, file, errnotext(errno ? errno : ENOENT));
+        std::fclose(f);
+        return {};
+    }
+    errno = 0;
+    std::FILE* f = std::fopen(file.string().c_str(), "rb");
+    if (!f) return failure(Status::Code::CannotOpen, file, errnotext(errno ? errno : EACCES));
+    std::uint8_t chunk[4096];
+    while (bytes.size() < maxbytes) {
+        const std::size_t want = std::min(sizeof chunk, maxbytes - bytes.size());
+        const std::size_t got = std::fread(chunk, 1, want, f);
+        bytes.insert(bytes.end(), chunk, chunk + got);
+        if (got < want) break;
+    }
+    const bool bad = std::ferror(f) != 0;
+    const int err = errno;
+    std::fclose(f);
+    if (bad) return failure(Status::Code::ReadFailed, file, errnotext(err ? err : EIO));
+    return {};
+}
+
+Status replacefile(const fs::path& file, const std::vector<std::uint8_t>& contents) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return failure(Status::Code::WriteFailed, file, errnotext(EISDIR));
+    fs::path temp = file;
+    temp += ".new";
+    errno = 0;
+    std::FILE* f = std::fopen(temp.string().c_str(), "wb");
+    if (!f) return rewriteinplace(file, contents, errno ? errno : EACCES);
+    if (const int err = writeandclose(f, contents)) {
+        fs::remove(temp, ec);
+        return failure(Status::Code::WriteFailed, file, errnotext(err));
+    }
+    const fs::file_status old = fs::status(file, ec);
+    if (fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+    fs::rename(temp, file, ec);
+    if (ec) {
+        const std::string reason = ec.message();
+        fs::remove(temp, ec);
+        return failure(Status::Code::WriteFailed, file, reason);
+    }
+    syncdirectory(file.parent_path());
+    return {};
+}
+
+}  // namespace storage

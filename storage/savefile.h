@@ -1,0 +1,49 @@
+// The pet file: 17 records of 128 bytes, little-endian integers, one length-prefixed text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "pet/record.h"
+
+namespace storage {
+
+inline constexpr char kFileName[] = "ctuvik.dat";
+inline constexpr std::size_t kRecordSize = 128;
+inline constexpr std::size_t kRecordCount = 17;
+inline constexpr std::size_t kFileSize = kRecordSize * kRecordCount;  // 2176
+inline constexpr std::size_t kMaxText = kRecordSize - 2;              // 126
+inline constexpr std::int32_t kMagic = 437983;                        // record 1
+
+// Outcome of reading or writing the file. Nothing is thrown; the caller tells the user.
+struct Status {
+    enum class Code { Ok, CannotOpen, ReadFailed, WriteFailed };
+    Code code = Code::Ok;
+    std::string path;    // the file concerned, as the user should see it
+    std::string reason;  // the system's words for what went wrong
+
+    bool ok() const { return code == Code::Ok; }
+    // One sentence for a message box, e.g. "Could not save the pet to ...: No space left".
+    std::string message() const;
+};
+
+// Fills the record from file bytes, read as if padded with zeros to 17 records. isontop is not
+// stored; dummy comes from the first two bytes of record 1.
+void decode(std::span<const std::uint8_t> bytes, pet::PetRecord& r);
+
+// The complete new file: 17 records with zero filler, followed by whatever the old file held
+// after record 17.
+std::vector<std::uint8_t> encode(const pet::PetRecord& r, std::span<const std::uint8_t> old);
+
+// Reads the file into the record, creating it empty when it does not exist. On failure the
+// record is left as it was.
+Status loaddata(pet::PetRecord& r, const std::filesystem::path& file);
+
+// Writes the record. The old file is replaced whole or not at all.
+Status savedata(const pet::PetRecord& r, const std::filesystem::path& file);
+
+}  // namespace storage

@@ -1,0 +1,61 @@
+// A pet core with faked surroundings, queued draws and its own working directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "pet/host.h"
+#include "pet/random.h"
+#include "pet/tuvik.h"
+
+namespace testing_support {
+
+struct CountingHost final : pet::Host {
+    void soundcue() override { ++sounds; }
+    void startclock() override { ++starts; }
+    void stopclock() override { ++stops; }
+    void loadform2() override { ++refreshes; }
+    void showoptions() override { ++options; }
+    void closeoptions() override { ++closes; }
+    int sounds = 0, starts = 0, stops = 0, refreshes = 0, options = 0, closes = 0;
+};
+
+// The grid as 15 rows of 15 characters: '#' lit, '.' unlit, '-' switched off by dotoffswap.
+std::string render(const display::DotGrid& grid, int firstrow = 0, int rows = display::kSide);
+
+// Every dot lit.
+void lightall(pet::Tuvik& t);
+
+class PetTest : public ::testing::Test {
+protected:
+    PetTest();
+    ~PetTest() override;
+
+    void draws(std::initializer_list<float> rs) {
+        for (float r : rs) random.queue(r);
+    }
+    // What the given drawings leave on a cleared grid.
+    template <class... Draw>
+    std::string alone(Draw... draw) {
+        pet::QueuedRandom r;
+        CountingHost h;
+        pet::Tuvik other(h, r, dir / "unused");
+        other.alldotsoff();
+        (..., (other.*draw)());
+        return render(other.grid());
+    }
+    // A live, awake pet between ticks, cleared grid, clock running, with nothing due soon.
+    void livingpet();
+
+    std::filesystem::path dir;
+    std::filesystem::path file;
+    CountingHost host;
+    pet::QueuedRandom random;
+    pet::Tuvik tuvik;
+    pet::PetRecord& rec;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,328 @@
+// Every letter, picture and icon against its rendering. A rendering lists rows from `first`;
+// '#' is a dot the drawing lights, 'o' one it switches off, '.' one it leaves alone.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/core/fixture.h"
+
+namespace {
+
+using testing_support::lightall;
+using testing_support::PetTest;
+using testing_support::render;
+
+struct Rendering {
+    const char* name;
+    void (*draw)(pet::Tuvik&);
+    int first;
+    const char* rows;
+};
+
+const Rendering kRenderings[] = {
+    {"makeH", [](pet::Tuvik& t) { t.makeH(); }, 0,
+             "..###.....###..\n"
+             "..###.....###..\n"
+             "..###.....###..\n"
+             "..###.....###..\n"
+             "..###.....###..\n"
+             "..###.....###..\n"
+             "..###.....###..\n"
+             "..###########..\n"
+             "..###########..\n"
+             "..###.....###..\n"
+             "..###.....###..\n"
+             "..###.....###..\n"
+             "..###.....###..\n"
+             "..###.....###..\n"
+             "..###.....###..\n"},
+    {"makeI", [](pet::Tuvik& t) { t.makeI(); }, 0,
+             ".....######....\n"
+             ".....######....\n"
+             ".......##......\n"
+             ".......##......\n"
+             ".......##......\n"
+             ".......##......\n"
+             ".......##......\n"
+             ".......##......\n"
+             ".......##......\n"
+             ".......##......\n"
+             ".......##......\n"
+             ".......##......\n"
+             ".....######....\n"
+             ".....######....\n"
+             "...............\n"},
+    {"tuvikleft", [](pet::Tuvik& t) { t.tuvikleft(); }, 0,
+             "...............\n"
+             "...............\n"
+             ".#.#..#........\n"
+             ".#.#..###......\n"
+             "####.####......\n"
+             "...###.........\n"
+             "..#.#.#######..\n"
+             "...##########..\n"
+             "...##########..\n"
+             "....#########..\n"
+             ".....#.#..#.#..\n"
+             ".....#.#..#.##.\n"
+             ".....#.#..#..#.\n"
+             "....#.##..#..#.\n"
+             "...............\n"},
+    {"movetuvikleft", [](pet::Tuvik& t) { t.movetuvikleft(); }, 10,
+             "...............\n"
+             ".........#o.o..\n"
+             "........##o....\n"
+             ".....#oo##o.#..\n"},
+    {"second pose", [](pet::Tuvik& t) { t.tuvikleft(); t.movetuvikleft(); }, 0,
+             "...............\n"
+             "...............\n"
+             ".#.#..#........\n"
+             ".#.#..###......\n"
+             "####.####......\n"
+             "...###.........\n"
+             "..#.#.#######..\n"
+             "...##########..\n"
+             "...##########..\n"
+             "....#########..\n"
+             ".....#.#..#.#..\n"
+             ".....#.#.#...#.\n"
+             ".....#.###...#.\n"
+             "....##..##..##.\n"
+             "...............\n"},
+    {"tuvikfront", [](pet::Tuvik& t) { t.tuvikfront(); }, 0,
+             "#..#.#..#......\n"
+             "####.####......\n"
+             ".##..##........\n"
+             "..####.........\n"
+             ".#.##.#........\n"
+             "..####.........\n"
+             "...##..#.......\n"
+             "...##..#.......\n"
+             "..#######......\n"
+             "..#######......\n"
+             "..#######......\n"
+             "..#######......\n"
+             "..#..#.##......\n"
+             "..#..##.#......\n"
+             "..#..##.#......\n"},
+    {"tuviksleep", [](pet::Tuvik& t) { t.tuviksleep(); }, 0,
+             "......###......\n"
+             "..###..#.......\n"
+             "....#.#........\n"
+             "...#..###......\n"
+             "..###..........\n"
+             "...............\n"
+             "....#.#.#.#....\n"
+             "....#.#.#.#....\n"
+             "....#.#.##.....\n"
+             "...#######.....\n"
+             "...#######.....\n"
+             "..########.....\n"
+             ".#.#.#.........\n"
+             "..###..........\n"
+             "##...##........\n"},
+    {"animatez", [](pet::Tuvik& t) { t.animatez(); }, 0,
+             "......ooo......\n"
+             "..ooo..o.......\n"
+             "....o.o........\n"
+             "...o..ooo......\n"
+             "..ooo..........\n"},
+    {"sleep without Z", [](pet::Tuvik& t) { t.tuviksleep(); t.animatez(); }, 0,
+             "...............\n"
+             "...............\n"
+             "...............\n"
+             "...............\n"
+             "...............\n"
+             "...............\n"
+             "....#.#.#.#....\n"
+             "....#.#.#.#....\n"
+             "....#.#.##.....\n"
+             "...#######.....\n"
+             "...#######.....\n"
+             "..########.....\n"
+             ".#.#.#.........\n"
+             "..###..........\n"
+             "##...##........\n"},
+    {"sick", [](pet::Tuvik& t) { t.sick(); }, 9,
+             "...........#...\n"
+             "..........####.\n"
+             "..........#.##.\n"
+             ".........######\n"
+             ".........#.#.##\n"
+             "..........####.\n"},
+    {"poop", [](pet::Tuvik& t) { t.poop(); }, 5,
+             "..............#\n"
+             "...........#.#.\n"
+             "..........#...#\n"
+             "..........#..#.\n"
+             "...........#.#.\n"
+             "...........#..#\n"
+             "..............#\n"
+             "............###\n"
+             "...........####\n"
+             "..........#####\n"},
+    {"hungryon", [](pet::Tuvik& t) { t.hungryon(); }, 0,
+             "............#.#\n"
+             "............###\n"
+             "............#.#\n"},
+    {"hungryoff", [](pet::Tuvik& t) { t.hungryoff(); }, 0,
+             "............o.o\n"
+             "............ooo\n"
+             "............o.o\n"},
+    {"exclaimon", [](pet::Tuvik& t) { t.exclaimon(); }, 0,
+             "............##.\n"
+             "............##.\n"
+             "............##.\n"
+             "...............\n"
+             "............##.\n"},
+    {"exclaimoff", [](pet::Tuvik& t) { t.exclaimoff(); }, 0,
+             "............oo.\n"
+             "............oo.\n"
+             "............oo.\n"
+             "...............\n"
+             "............oo.\n"},
+    {"addcross", [](pet::Tuvik& t) { t.addcross(); }, 0,
+             "............#..\n"
+             "...........###.\n"
+             "............#..\n"
+             "............#..\n"},
+};
+
+// What a rendering says a drawing does, seen on a cleared grid: exactly the '#' dots lit.
+std::string onclearedgrid(const Rendering& r) {
+    std::string expected;
+    const std::string rows = r.rows;
+    const int count = static_cast<int>(rows.size() / 16);
+    for (int y = 0; y < display::kSide; ++y) {
+        if (y < r.first || y >= r.first + count) {
+            expected += "...............\n";
+            continue;
+        }
+        std::string row = rows.substr(static_cast<std::size_t>(y - r.first) * 16, 16);
+        for (char& c : row)
+            if (c == 'o') c = '.';
+        expected += row;
+    }
+    return expected;
+}
+
+// ... and on a fully lit grid: exactly the 'o' dots unlit.
+std::string onlitgrid(const Rendering& r) {
+    std::string expected = onclearedgrid(r);
+    const std::string rows = r.rows;
+    for (char& c : expected)
+        if (c == '.') c = '#';
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] == 'o') expected[static_cast<std::size_t>(r.first) * 16 + i] = '.';
+    return expected;
+}
+
+class Renderings : public PetTest, public ::testing::WithParamInterface<Rendering> {};
+using SwitchingOff = Renderings;
+
+std::vector<Rendering> switchingoff() {
+    std::vector<Rendering> out;
+    for (const Rendering& r : kRenderings)
+        if (std::string(r.rows).find('o') != std::string::npos) out.push_back(r);
+    return out;
+}
+
+TEST_P(Renderings, DrawsExactlyItsDotsOnAClearedGrid) {
+    const Rendering& r = GetParam();
+    r.draw(tuvik);
+    EXPECT_EQ(render(tuvik.grid()), onclearedgrid(r));
+    r.draw(tuvik);  // drawing again changes nothing
+    EXPECT_EQ(render(tuvik.grid()), onclearedgrid(r));
+}
+
+TEST_P(SwitchingOff, SwitchesOffOnlyItsOwnDots) {
+    const Rendering& r = GetParam();
+    lightall(tuvik);
+    r.draw(tuvik);
+    EXPECT_EQ(render(tuvik.grid()), onlitgrid(r));
+}
+
+std::string testname(const ::testing::TestParamInfo<Rendering>& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (c == ' ') c = '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Renderings, ::testing::ValuesIn(kRenderings), testname);
+INSTANTIATE_TEST_SUITE_P(All, SwitchingOff, ::testing::ValuesIn(switchingoff()), testname);
+
+TEST_F(PetTest, SidePictureOverTheSecondPoseKeepsTheAddedLegDots) {
+    tuvik.tuvikleft();
+    tuvik.movetuvikleft();
+    tuvik.tuvikleft();
+    for (auto [x, y] : {std::pair{5, 13}, {8, 12}, {8, 13}, {9, 11}, {9, 12}, {9, 13}, {12, 13}})
+        EXPECT_TRUE(tuvik.grid().lit(x, y)) << x << "," << y;
+    EXPECT_TRUE(tuvik.grid().lit(6, 13));   // back from the side picture
+    EXPECT_TRUE(tuvik.grid().lit(10, 11));
+}
+
+TEST_F(PetTest, SleepingPictureIsTheSameWhateverWasShown) {
+    tuvik.tuviksleep();
+    const std::string alone = render(tuvik.grid());
+    lightall(tuvik);
+    tuvik.dotoffswap(0, 0);
+    tuvik.tuviksleep();
+    EXPECT_EQ(render(tuvik.grid()), alone);
+}
+
+TEST_F(PetTest, IconsCombine) {
+    // Sick and droppings together: the union, 34 dots.
+    tuvik.sick();
+    tuvik.poop();
+    int lit = 0;
+    for (int k = 0; k < display::kDotCount; ++k) lit += tuvik.grid().look(k) == display::DotLook::Lit;
+    EXPECT_EQ(lit, 34);
+
+    // Hunger and exclamation shown: hungryoff takes the four shared dots too.
+    tuvik.alldotsoff();
+    tuvik.hungryon();
+    tuvik.exclaimon();
+    tuvik.hungryoff();
+    EXPECT_EQ(render(tuvik.grid(), 0, 5),
+              ".............#.\n"
+              "...............\n"
+              ".............#.\n"
+              "...............\n"
+              "............##.\n");
+
+    // ... and exclaimoff leaves of the hunger icon only its right column.
+    tuvik.alldotsoff();
+    tuvik.hungryon();
+    tuvik.exclaimon();
+    tuvik.exclaimoff();
+    EXPECT_EQ(render(tuvik.grid(), 0, 3),
+              "..............#\n"
+              "..............#\n"
+              "..............#\n");
+}
+
+TEST_F(PetTest, FrontPictureLeavesRoomForTheTroubleIcons) {
+    for (auto icon : {&pet::Tuvik::sick, &pet::Tuvik::poop}) {
+        tuvik.alldotsoff();
+        (tuvik.*icon)();
+        const std::string iconalone = render(tuvik.grid());
+        tuvik.alldotsoff();
+        tuvik.tuvikfront();
+        const std::string front = render(tuvik.grid());
+        for (std::size_t i = 0; i < front.size(); ++i)
+            EXPECT_FALSE(front[i] == '#' && iconalone[i] == '#') << "shared dot at " << i;
+    }
+}
+
+TEST_F(PetTest, CrossOnTheDeadPetSharesNoDot) {
+    tuvik.tuviksleep();
+    tuvik.animatez();
+    const std::string dead = render(tuvik.grid());
+    tuvik.alldotsoff();
+    tuvik.addcross();
+    const std::string cross = render(tuvik.grid());
+    for (std::size_t i = 0; i < dead.size(); ++i) EXPECT_FALSE(dead[i] == '#' && cross[i] == '#');
+}
+
+}  // namespace

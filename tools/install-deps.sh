@@ -8,7 +8,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
   clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev file fakeroot
 )
+# Extra packages named on the command line (e.g. by tools/test-portable.sh) are checked too.
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

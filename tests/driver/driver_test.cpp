@@ -1,0 +1,152 @@
+// The scripted driver's protocol, end to end through its in-process entry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/driver/script.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class Driver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_old = std::filesystem::current_path();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("tuvik-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        std::filesystem::current_path(m_dir);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(m_old);
+        std::filesystem::remove_all(m_dir);
+    }
+    static Outcome run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        const int status = tools::runscript(in, out, err);
+        return {status, out.str(), err.str()};
+    }
+    static std::vector<std::string> lines(const std::string& s) {
+        std::vector<std::string> out;
+        std::istringstream in(s);
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }
+
+    std::filesystem::path m_old, m_dir;
+};
+
+TEST_F(Driver, DumpPrintsEighteenLinesInTheFixedFormat) {
+    const Outcome r = run(
+        "# comment\n"
+        "\n"
+        "draws 0.25 0.5\n"
+        "set eventtype a \"b\"\n"
+        "set lifetime -2147483648\n"
+        "call dotoffswap 0 1\n"
+        "call doton 2.5 0\n"
+        "dump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 18u);
+    EXPECT_EQ(l[0],
+              "record: time=0 lifetime=-2147483648 eventtime=0 sleeptime=0 sickcounter=0 "
+              "eventtype=\"a \"b\"\" sleeping=0 sleeplength=0 age=0 sickflag=0 sleepfor=0 dummy=0 "
+              "foodamount=0 ageshown=0 isontop=0 mood=0 behaviour=0");
+    EXPECT_EQ(l[1], "clock=stopped sounds=0 refreshes=0 options=0 draws_left=2");
+    EXPECT_EQ(l[2],
+              "stats: Age: 0 Years|Food amount: 0%|Sorry, your tuvik died!|Behaviour: Insolent!|"
+              "Mood: Very sad");
+    EXPECT_EQ(l[3], "#-#############");  // before start-up every dot is as defined
+    for (int y = 4; y < 18; ++y) EXPECT_EQ(l[static_cast<std::size_t>(y)], "###############");
+}
+
+TEST_F(Driver, BadLinesStopTheRunWithTheirLineNumber) {
+    const char* bad[] = {
+        "frobnicate",       "tick -1",          "tick 2 3",       "tick x",
+        "key Q",            "key i maybe",      "key R now",      "set nosuch 1",
+        "set time 32768",   "set age 1.5",      "set mood",       "call nosuch",
+        "call doton 1",     "call doton a b",   "call makeH 1",   "draws",
+        "draws 0.5 x",      "dump now",         "feed 2",         "set lifetime 2147483648",
+    };
+    for (const char* line : bad) {
+        const Outcome r = run(std::string("dump\n\n") + line + "\ndump\n");
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_EQ(r.err.rfind("line 3", 0), 0u) << line << ": " << r.err;
+        EXPECT_EQ(lines(r.out).size(), 18u) << line << ": nothing after it is run";
+    }
+}
+
+TEST_F(Driver, KeyXSavesAboveOneAndEndsTheRun) {
+    Outcome r = run("key X\ndump\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(std::filesystem::exists("ctuvik.dat"));
+
+    r = run("set time 2\nset eventtype poo\nkey X\nnonsense\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::filesystem::file_size("ctuvik.dat"), 2176u);
+
+    r = run("startup\ndump\n");
+    EXPECT_NE(r.out.find("record: time=0 "), std::string::npos) << "2 is not resumed";
+    EXPECT_NE(r.out.find("eventtype=\"poo\""), std::string::npos);
+    EXPECT_NE(r.out.find("dummy=-20769"), std::string::npos);
+
+    std::filesystem::remove("ctuvik.dat");
+    std::filesystem::create_directory("ctuvik.dat");
+    r = run("set time 9\nkey X\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("ctuvik.dat"), std::string::npos) << r.err;
+}
+
+TEST_F(Driver, TicksRunOnlyWhileTheClockRuns) {
+    const Outcome r = run(
+        "startup\n"
+        "tick 5\n"
+        "draws 0.5 0.5 0.5 0.5 0.5 0.9 0.5\n"
+        "key i yes\n"
+        "tick 7\n"
+        "key R\n"
+        "cancel\n"
+        "key L\n"
+        "dump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto l = lines(r.out);
+    EXPECT_EQ(l[0],
+              "record: time=8 lifetime=25000 eventtime=300 sleeptime=900 sickcounter=0 "
+              "eventtype=\"sick\" sleeping=0 sleeplength=0 age=0 sickflag=0 sleepfor=0 dummy=0 "
+              "foodamount=5 ageshown=0 isontop=0 mood=5 behaviour=5");
+    EXPECT_EQ(l[1], "clock=running sounds=1 refreshes=0 options=1 draws_left=0");
+}
+
+TEST_F(Driver, PlaysAWholeLifeToTheCross) {
+    const Outcome r = run(
+        "startup\n"
+        "draws 0.9 0.9 0.9 0 0 0.9 0\n"  // lifetime 10000, eventtime 0, sleeptime 0: never due
+        "key i yes\n"
+        "tick 100000\n"
+        "dump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto l = lines(r.out);
+    EXPECT_NE(l[0].find("lifetime=10000 "), std::string::npos);
+    EXPECT_EQ(l[1].substr(0, 14), "clock=stopped ");
+    EXPECT_NE(l[2].find("Sorry, your tuvik died!"), std::string::npos);
+    const std::vector<std::string> dead = {
+        "............#..", "...........###.", "............#..", "............#..",
+        "...............", "...............", "....#.#.#.#....", "....#.#.#.#....",
+        "....#.#.##.....", "...#######.....", "...#######.....", "..########.....",
+        ".#.#.#.........", "..###..........", "##...##........"};
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 3, l.end()), dead);
+}
+
+}  // namespace

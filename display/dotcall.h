@@ -27,9 +27,15 @@ inline constexpr Call OnSwap = Call::OnSwap;
 inline void draw(DotGrid& grid, std::span<const DotCall> picture) {
     for (const DotCall& c : picture) {
         switch (c.call) {
-            case Call::On: grid.doton(c.a, c.b); break;
-            case Call::Off: grid.dotoff(c.a, c.b); break;
-            case Call::OnSwap: grid.dotonswap(c.a, c.b); break;
+            case Call::On:
+                grid.doton(c.a, c.b);
+                break;
+            case Call::Off:
+                grid.dotoff(c.a, c.b);
+                break;
+            case Call::OnSwap:
+                grid.dotonswap(c.a, c.b);
+                break;
         }
     }
 }

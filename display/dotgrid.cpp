@@ -12,7 +12,9 @@ int dotindex(double xcoord, double ycoord) {
     return static_cast<int>(rounded);
 }
 
-void DotGrid::setupdots() { m_placed = true; }
+void DotGrid::setupdots() {
+    m_placed = true;
+}
 
 void DotGrid::set(double index, DotLook look) {
     const int k = dotindex(0.0, index);
@@ -24,8 +26,12 @@ void DotGrid::set(double index, DotLook look) {
     }
 }
 
-void DotGrid::doton(double xcoord, double ycoord) { set(ycoord + 15.0 * xcoord, DotLook::Lit); }
-void DotGrid::dotoff(double xcoord, double ycoord) { set(ycoord + 15.0 * xcoord, DotLook::Unlit); }
+void DotGrid::doton(double xcoord, double ycoord) {
+    set(ycoord + 15.0 * xcoord, DotLook::Lit);
+}
+void DotGrid::dotoff(double xcoord, double ycoord) {
+    set(ycoord + 15.0 * xcoord, DotLook::Unlit);
+}
 void DotGrid::dotonswap(double ycoord, double xcoord) {
     set(ycoord + 15.0 * xcoord, DotLook::Lit);
 }

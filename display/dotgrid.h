@@ -22,13 +22,17 @@ struct DotPlace {
     int top;
 };
 
-constexpr DotPlace dotplace(int x, int y) { return {50 + 4 * x, 40 + 4 * y}; }
+constexpr DotPlace dotplace(int x, int y) {
+    return {50 + 4 * x, 40 + 4 * y};
+}
 
 // Dots 1..98 are 10/3 pixels square, dot 0 and 99..224 are 3 pixels square.
-constexpr bool iswidedot(int index) { return index >= 1 && index <= 98; }
+constexpr bool iswidedot(int index) {
+    return index >= 1 && index <= 98;
+}
 
 class DotGrid {
-public:
+  public:
     using ChangeSet = std::bitset<kDotCount>;
 
     // Places the dots. Their positions are fixed (dotplace), so this only records that the
@@ -49,7 +53,7 @@ public:
     // Dots whose look changed since the last call; the painter repaints only these.
     ChangeSet takechanges();
 
-private:
+  private:
     void set(double index, DotLook look);
 
     std::array<DotLook, kDotCount> m_looks{};  // all AsDefined

@@ -5,7 +5,7 @@
 namespace pet {
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     // Play the alert sound once, without waiting for it.
     virtual void soundcue() = 0;

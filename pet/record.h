@@ -33,6 +33,8 @@ struct PetRecord {
 };
 
 // The pending trouble's kind: "poo" is droppings, any other text sickness.
-inline bool isdroppings(const PetRecord& r) { return r.eventtype == "poo"; }
+inline bool isdroppings(const PetRecord& r) {
+    return r.eventtype == "poo";
+}
 
 }  // namespace pet

@@ -28,9 +28,9 @@ std::string realtext(double v) {
 }
 
 StatsTexts statstexts(const PetRecord& r) {
-    static constexpr const char* kBehaviour[4] = {
-        "Behaviour: Insolent!", "Behaviour: Temperamental", "Behaviour: Good",
-        "Behaviour: Excellent"};
+    static constexpr const char* kBehaviour[4] = {"Behaviour: Insolent!",
+                                                  "Behaviour: Temperamental", "Behaviour: Good",
+                                                  "Behaviour: Excellent"};
     static constexpr const char* kMood[4] = {"Mood: Very sad", "Mood: Sad", "Mood: Happy",
                                              "Mood: Ecstatic!"};
     StatsTexts t;

@@ -44,28 +44,58 @@ ExitSave Tuvik::exitsave() {
     return out;
 }
 
-storage::Status Tuvik::loaddata() { return storage::loaddata(m_record, m_savefile); }
-storage::Status Tuvik::savedata() { return storage::savedata(m_record, m_savefile); }
+storage::Status Tuvik::loaddata() {
+    return storage::loaddata(m_record, m_savefile);
+}
+storage::Status Tuvik::savedata() {
+    return storage::savedata(m_record, m_savefile);
+}
 
 // --- pictures ----------------------------------------------------------------------------
 
-void Tuvik::makeH() { display::draw(m_grid, display::kLetterH); }
-void Tuvik::makeI() { display::draw(m_grid, display::kLetterI); }
-void Tuvik::tuvikleft() { display::draw(m_grid, display::kTuvikLeft); }
-void Tuvik::movetuvikleft() { display::draw(m_grid, display::kMoveTuvikLeft); }
-void Tuvik::tuvikfront() { display::draw(m_grid, display::kTuvikFront); }
+void Tuvik::makeH() {
+    display::draw(m_grid, display::kLetterH);
+}
+void Tuvik::makeI() {
+    display::draw(m_grid, display::kLetterI);
+}
+void Tuvik::tuvikleft() {
+    display::draw(m_grid, display::kTuvikLeft);
+}
+void Tuvik::movetuvikleft() {
+    display::draw(m_grid, display::kMoveTuvikLeft);
+}
+void Tuvik::tuvikfront() {
+    display::draw(m_grid, display::kTuvikFront);
+}
 void Tuvik::tuviksleep() {
     alldotsoff();
     display::draw(m_grid, display::kTuvikSleep);
 }
-void Tuvik::animatez() { display::draw(m_grid, display::kAnimateZ); }
-void Tuvik::sick() { display::draw(m_grid, display::kSick); }
-void Tuvik::poop() { display::draw(m_grid, display::kPoop); }
-void Tuvik::hungryon() { display::draw(m_grid, display::kHungryOn); }
-void Tuvik::hungryoff() { display::draw(m_grid, display::kHungryOff); }
-void Tuvik::exclaimon() { display::draw(m_grid, display::kExclaimOn); }
-void Tuvik::exclaimoff() { display::draw(m_grid, display::kExclaimOff); }
-void Tuvik::addcross() { display::draw(m_grid, display::kCross); }
+void Tuvik::animatez() {
+    display::draw(m_grid, display::kAnimateZ);
+}
+void Tuvik::sick() {
+    display::draw(m_grid, display::kSick);
+}
+void Tuvik::poop() {
+    display::draw(m_grid, display::kPoop);
+}
+void Tuvik::hungryon() {
+    display::draw(m_grid, display::kHungryOn);
+}
+void Tuvik::hungryoff() {
+    display::draw(m_grid, display::kHungryOff);
+}
+void Tuvik::exclaimon() {
+    display::draw(m_grid, display::kExclaimOn);
+}
+void Tuvik::exclaimoff() {
+    display::draw(m_grid, display::kExclaimOff);
+}
+void Tuvik::addcross() {
+    display::draw(m_grid, display::kCross);
+}
 
 // --- clock -------------------------------------------------------------------------------
 
@@ -89,14 +119,19 @@ void Tuvik::clocktick() {
 
 void Tuvik::testdots() {
     switch (m_record.time) {
-        case 2: makeH(); break;
+        case 2:
+            makeH();
+            break;
         case 3:
             alldotsoff();
             makeI();
             break;
         case 4:
-        case 5: alldotsoff(); break;
-        default: break;
+        case 5:
+            alldotsoff();
+            break;
+        default:
+            break;
     }
 }
 
@@ -251,8 +286,7 @@ void Tuvik::rightkeypressed() {
     PetRecord& r = m_record;
     if (r.sickflag == kTrue) {
         r.sickflag = kFalse;
-        r.eventtime =
-            nearest<std::int16_t>(r.eventtime + static_cast<double>(draw()) * 60 * 10);
+        r.eventtime = nearest<std::int16_t>(r.eventtime + static_cast<double>(draw()) * 60 * 10);
         alldotsoff();
         tuvikleft();
         nexttroublekind();

@@ -20,9 +20,8 @@ struct ExitSave {
 };
 
 class Tuvik {
-public:
-    Tuvik(Host& host, RandomSource& random,
-          std::filesystem::path savefile = storage::kFileName);
+  public:
+    Tuvik(Host& host, RandomSource& random, std::filesystem::path savefile = storage::kFileName);
 
     PetRecord& record() { return m_record; }
     const PetRecord& record() const { return m_record; }
@@ -79,7 +78,7 @@ public:
     storage::Status loaddata();
     storage::Status savedata();
 
-private:
+  private:
     void startclock();
     void stopclock();
     void nexttroublekind();

@@ -15,7 +15,7 @@ std::string blank() {
 }
 
 class Clock : public PetTest {
-protected:
+  protected:
     // A new pet whose first life tick finds nothing due: no trouble, no sleep.
     void newpet() {
         draws({0.5f, 0.5f, 0.5f, 0.5f,  // food, behaviour, mood, lifetime

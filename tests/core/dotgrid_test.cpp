@@ -13,20 +13,21 @@ TEST(DotGrid, IndexIsFifteenTimesColumnPlusRowRoundedHalfToEven) {
         int index;
     };
     const Case cases[] = {
-        {0, 15, 15},     // same dot as column 1, row 0
-        {1, 0, 15},      //
-        {7, 3, 108},     //
-        {2.5, 0, 38},    // 37.5 rounds to the even 38
-        {0, 0.5, 0},     // 0.5 rounds to 0
-        {0, 1.5, 2},     //
-        {14, 14, 224},   //
-        {14, 14.5, 224}, // 224.5 rounds to 224
-        {14, 15, -1},    // past the last dot
-        {0, -0.5, 0},    // -0.5 rounds to -0
-        {0, -1, -1},     //
-        {1e300, 0, -1},  //
+        {0, 15, 15},      // same dot as column 1, row 0
+        {1, 0, 15},       //
+        {7, 3, 108},      //
+        {2.5, 0, 38},     // 37.5 rounds to the even 38
+        {0, 0.5, 0},      // 0.5 rounds to 0
+        {0, 1.5, 2},      //
+        {14, 14, 224},    //
+        {14, 14.5, 224},  // 224.5 rounds to 224
+        {14, 15, -1},     // past the last dot
+        {0, -0.5, 0},     // -0.5 rounds to -0
+        {0, -1, -1},      //
+        {1e300, 0, -1},   //
     };
-    for (const Case& c : cases) EXPECT_EQ(display::dotindex(c.x, c.y), c.index) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(display::dotindex(c.x, c.y), c.index) << c.x << "," << c.y;
 }
 
 TEST(DotGrid, OperationsSetLooksAndIgnoreIndicesOutsideTheGrid) {

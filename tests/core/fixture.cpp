@@ -1,9 +1,9 @@
 #include "tests/core/fixture.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
-
-#include <unistd.h>
 
 namespace testing_support {
 
@@ -12,9 +12,15 @@ std::string render(const display::DotGrid& grid, int firstrow, int rows) {
     for (int y = firstrow; y < firstrow + rows; ++y) {
         for (int x = 0; x < display::kSide; ++x) {
             switch (grid.look(x, y)) {
-                case display::DotLook::Unlit: out += '.'; break;
-                case display::DotLook::SwitchedOff: out += '-'; break;
-                default: out += '#'; break;
+                case display::DotLook::Unlit:
+                    out += '.';
+                    break;
+                case display::DotLook::SwitchedOff:
+                    out += '-';
+                    break;
+                default:
+                    out += '#';
+                    break;
             }
         }
         out += '\n';

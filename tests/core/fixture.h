@@ -30,7 +30,7 @@ std::string render(const display::DotGrid& grid, int firstrow = 0, int rows = di
 void lightall(pet::Tuvik& t);
 
 class PetTest : public ::testing::Test {
-protected:
+  protected:
     PetTest();
     ~PetTest() override;
 

@@ -12,7 +12,7 @@ using testing_support::render;
 constexpr float kNone[] = {0, 0, 0};  // three decline draws that take nothing
 
 class LifeTick : public PetTest {
-protected:
+  protected:
     void SetUp() override { livingpet(); }
     void awaketick() {
         draws({0, 0, 0});
@@ -103,8 +103,8 @@ TEST_F(LifeTick, SleepBlinksThenWakesWithANewSchedule) {
     rec.sleeping = -1;
     rec.sleeplength = 1;
     rec.sleepfor = 0;
-    rec.sickflag = -1;    // kept through the sleep
-    rec.age = 20000;      // past lifetime: asleep ticks never test for death
+    rec.sickflag = -1;       // kept through the sleep
+    rec.age = 20000;         // past lifetime: asleep ticks never test for death
     tuvik.timertriggered();  // sleepfor 0: full picture
     EXPECT_EQ(render(tuvik.grid()), alone(&pet::Tuvik::tuviksleep));
     tuvik.timertriggered();  // sleepfor 1: marks off
@@ -174,7 +174,7 @@ TEST_F(LifeTick, StarvationFloorsFoodAndBlinksTheHungerIcon) {
     draws({0.999f, 0, 0});  // food 1 -> 0: starves at once, no hunger warning first
     tuvik.timertriggered();
     EXPECT_EQ(rec.foodamount, 0);
-    EXPECT_EQ(rec.age, 1011);      // +1, +10
+    EXPECT_EQ(rec.age, 1011);       // +1, +10
     EXPECT_EQ(rec.ageshown, 1002);  // +1, +1
     EXPECT_TRUE(tuvik.grid().lit(12, 0)) << "odd age: hunger icon on";
 

@@ -144,9 +144,9 @@ TEST(SaveFile, TextsTakeAtMost126CharactersPresentInTheirRecord) {
         std::size_t expected;
     };
     const Case cases[] = {
-        {126, 2176, 126},     // fills its record
-        {127, 2176, 126},     // runs into the next record: cut
-        {0xFFFF, 2176, 126},  //
+        {126, 2176, 126},       // fills its record
+        {127, 2176, 126},       // runs into the next record: cut
+        {0xFFFF, 2176, 126},    //
         {10, 1024 + 2 + 4, 4},  // the file ends inside the text
         {10, 1024 + 1, 0},      // ... or inside its length
     };

@@ -13,7 +13,7 @@ using testing_support::PetTest;
 using testing_support::render;
 
 class Startup : public PetTest {
-protected:
+  protected:
     void savedpet(std::int16_t time, std::int16_t sickflag, const std::string& eventtype) {
         pet::PetRecord r;
         r.time = time;
@@ -43,8 +43,8 @@ TEST_F(Startup, ResumesOnlyAPetPastTheGreeting) {
         std::int16_t time;
         bool resumed;
     };
-    for (const Case c : {Case{-3, false}, Case{1, false}, Case{5, false}, Case{6, true},
-                         Case{642, true}}) {
+    for (const Case c :
+         {Case{-3, false}, Case{1, false}, Case{5, false}, Case{6, true}, Case{642, true}}) {
         savedpet(c.time, 0, "sick");
         rec = {};
         tuvik.alldotsoff();

@@ -5,11 +5,16 @@
 namespace {
 
 TEST(Statistics, AgeInWholeYearsRoundedDown) {
-    for (auto [ageshown, text] :
-         {std::pair{0, "Age: 0 Years"}, {499, "Age: 0 Years"}, {500, "Age: 1 Years"},
-          {999, "Age: 1 Years"}, {1000, "Age: 2 Years"}, {-1, "Age: -1 Years"},
-          {-500, "Age: -1 Years"}, {-501, "Age: -2 Years"},
-          {2147483647, "Age: 4294967 Years"}, {-2147483647 - 1, "Age: -4294968 Years"}}) {
+    for (auto [ageshown, text] : {std::pair{0, "Age: 0 Years"},
+                                  {499, "Age: 0 Years"},
+                                  {500, "Age: 1 Years"},
+                                  {999, "Age: 1 Years"},
+                                  {1000, "Age: 2 Years"},
+                                  {-1, "Age: -1 Years"},
+                                  {-500, "Age: -1 Years"},
+                                  {-501, "Age: -2 Years"},
+                                  {2147483647, "Age: 4294967 Years"},
+                                  {-2147483647 - 1, "Age: -4294968 Years"}}) {
         pet::PetRecord r;
         r.ageshown = ageshown;
         EXPECT_EQ(pet::statstexts(r).age, text);
@@ -17,10 +22,14 @@ TEST(Statistics, AgeInWholeYearsRoundedDown) {
 }
 
 TEST(Statistics, FoodInWholePercent) {
-    for (auto [food, text] :
-         {std::pair{0, "Food amount: 0%"}, {3, "Food amount: 30%"}, {7, "Food amount: 70%"},
-          {10, "Food amount: 100%"}, {-1, "Food amount: -10%"}, {50, "Food amount: 500%"},
-          {32767, "Food amount: 327670%"}, {-32768, "Food amount: -327680%"}}) {
+    for (auto [food, text] : {std::pair{0, "Food amount: 0%"},
+                              {3, "Food amount: 30%"},
+                              {7, "Food amount: 70%"},
+                              {10, "Food amount: 100%"},
+                              {-1, "Food amount: -10%"},
+                              {50, "Food amount: 500%"},
+                              {32767, "Food amount: 327670%"},
+                              {-32768, "Food amount: -327680%"}}) {
         pet::PetRecord r;
         r.foodamount = static_cast<std::int16_t>(food);
         EXPECT_EQ(pet::statstexts(r).food, text) << food;

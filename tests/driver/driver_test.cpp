@@ -17,11 +17,12 @@ struct Outcome {
 };
 
 class Driver : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_old = std::filesystem::current_path();
         m_dir = std::filesystem::temp_directory_path() /
-                ("tuvik-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("tuvik-driver-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         std::filesystem::current_path(m_dir);
@@ -47,15 +48,15 @@ protected:
 };
 
 TEST_F(Driver, DumpPrintsEighteenLinesInTheFixedFormat) {
-    const Outcome r = run(
-        "# comment\n"
-        "\n"
-        "draws 0.25 0.5\n"
-        "set eventtype a \"b\"\n"
-        "set lifetime -2147483648\n"
-        "call dotoffswap 0 1\n"
-        "call doton 2.5 0\n"
-        "dump\n");
+    const Outcome r =
+        run("# comment\n"
+            "\n"
+            "draws 0.25 0.5\n"
+            "set eventtype a \"b\"\n"
+            "set lifetime -2147483648\n"
+            "call dotoffswap 0 1\n"
+            "call doton 2.5 0\n"
+            "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto l = lines(r.out);
     ASSERT_EQ(l.size(), 18u);
@@ -73,11 +74,10 @@ TEST_F(Driver, DumpPrintsEighteenLinesInTheFixedFormat) {
 
 TEST_F(Driver, BadLinesStopTheRunWithTheirLineNumber) {
     const char* bad[] = {
-        "frobnicate",       "tick -1",          "tick 2 3",       "tick x",
-        "key Q",            "key i maybe",      "key R now",      "set nosuch 1",
-        "set time 32768",   "set age 1.5",      "set mood",       "call nosuch",
-        "call doton 1",     "call doton a b",   "call makeH 1",   "draws",
-        "draws 0.5 x",      "dump now",         "feed 2",         "set lifetime 2147483648",
+        "frobnicate",  "tick -1",     "tick 2 3",     "tick x",         "key Q",
+        "key i maybe", "key R now",   "set nosuch 1", "set time 32768", "set age 1.5",
+        "set mood",    "call nosuch", "call doton 1", "call doton a b", "call makeH 1",
+        "draws",       "draws 0.5 x", "dump now",     "feed 2",         "set lifetime 2147483648",
     };
     for (const char* line : bad) {
         const Outcome r = run(std::string("dump\n\n") + line + "\ndump\n");
@@ -110,16 +110,16 @@ TEST_F(Driver, KeyXSavesAboveOneAndEndsTheRun) {
 }
 
 TEST_F(Driver, TicksRunOnlyWhileTheClockRuns) {
-    const Outcome r = run(
-        "startup\n"
-        "tick 5\n"
-        "draws 0.5 0.5 0.5 0.5 0.5 0.9 0.5\n"
-        "key i yes\n"
-        "tick 7\n"
-        "key R\n"
-        "cancel\n"
-        "key L\n"
-        "dump\n");
+    const Outcome r =
+        run("startup\n"
+            "tick 5\n"
+            "draws 0.5 0.5 0.5 0.5 0.5 0.9 0.5\n"
+            "key i yes\n"
+            "tick 7\n"
+            "key R\n"
+            "cancel\n"
+            "key L\n"
+            "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto l = lines(r.out);
     EXPECT_EQ(l[0],
@@ -130,22 +130,22 @@ TEST_F(Driver, TicksRunOnlyWhileTheClockRuns) {
 }
 
 TEST_F(Driver, PlaysAWholeLifeToTheCross) {
-    const Outcome r = run(
-        "startup\n"
-        "draws 0.9 0.9 0.9 0 0 0.9 0\n"  // lifetime 10000, eventtime 0, sleeptime 0: never due
-        "key i yes\n"
-        "tick 100000\n"
-        "dump\n");
+    const Outcome r =
+        run("startup\n"
+            "draws 0.9 0.9 0.9 0 0 0.9 0\n"  // lifetime 10000, eventtime 0, sleeptime 0: never due
+            "key i yes\n"
+            "tick 100000\n"
+            "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto l = lines(r.out);
     EXPECT_NE(l[0].find("lifetime=10000 "), std::string::npos);
     EXPECT_EQ(l[1].substr(0, 14), "clock=stopped ");
     EXPECT_NE(l[2].find("Sorry, your tuvik died!"), std::string::npos);
-    const std::vector<std::string> dead = {
-        "............#..", "...........###.", "............#..", "............#..",
-        "...............", "...............", "....#.#.#.#....", "....#.#.#.#....",
-        "....#.#.##.....", "...#######.....", "...#######.....", "..########.....",
-        ".#.#.#.........", "..###..........", "##...##........"};
+    const std::vector<std::string> dead = {"............#..", "...........###.", "............#..",
+                                           "............#..", "...............", "...............",
+                                           "....#.#.#.#....", "....#.#.#.#....", "....#.#.##.....",
+                                           "...#######.....", "...#######.....", "..########.....",
+                                           ".#.#.#.........", "..###..........", "##...##........"};
     EXPECT_EQ(std::vector<std::string>(l.begin() + 3, l.end()), dead);
 }
 

@@ -19,7 +19,7 @@ namespace tools {
 namespace {
 
 class FakeHost final : public pet::Host {
-public:
+  public:
     void soundcue() override { ++m_sounds; }
     void startclock() override {}
     void stopclock() override {}
@@ -53,7 +53,8 @@ long long integer(std::string_view w, long long lo, long long hi) {
     const char* end = w.data() + w.size();
     const std::string_view digits = (!w.empty() && w[0] == '+') ? w.substr(1) : w;
     const auto [p, ec] = std::from_chars(digits.data(), end, v);
-    if (digits.empty() || ec != std::errc() || p != end) throw BadLine{"not a whole number: " + std::string(w)};
+    if (digits.empty() || ec != std::errc() || p != end)
+        throw BadLine{"not a whole number: " + std::string(w)};
     if (v < lo || v > hi) throw BadLine{"out of range: " + std::string(w)};
     return v;
 }
@@ -72,14 +73,17 @@ void arity(const std::vector<std::string_view>& w, std::size_t n) {
 
 char lookchar(display::DotLook l) {
     switch (l) {
-        case display::DotLook::Unlit: return '.';
-        case display::DotLook::SwitchedOff: return '-';
-        default: return '#';
+        case display::DotLook::Unlit:
+            return '.';
+        case display::DotLook::SwitchedOff:
+            return '-';
+        default:
+            return '#';
     }
 }
 
 class Script {
-public:
+  public:
     Script() : m_tuvik(m_host, m_random) {}
 
     // Returns false when the run ends (key X).
@@ -87,7 +91,7 @@ public:
     int exitstatus() const { return m_exit; }
     std::string m_error;
 
-private:
+  private:
     void dump(std::ostream& out) const;
     void set(std::string_view line, const std::vector<std::string_view>& w);
     void call(const std::vector<std::string_view>& w);
@@ -103,7 +107,8 @@ private:
 
 template <class Field>
 void setfield(Field& f, std::string_view v) {
-    f = static_cast<Field>(integer(v, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()));
+    f = static_cast<Field>(
+        integer(v, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()));
 }
 
 void Script::set(std::string_view line, const std::vector<std::string_view>& w) {
@@ -118,10 +123,12 @@ void Script::set(std::string_view line, const std::vector<std::string_view>& w) 
     }
     arity(w, 3);
     const std::map<std::string_view, std::int16_t*> fields16 = {
-        {"time", &r.time},         {"eventtime", &r.eventtime}, {"sleeptime", &r.sleeptime},
-        {"sickcounter", &r.sickcounter}, {"sleeping", &r.sleeping}, {"sleeplength", &r.sleeplength},
-        {"sickflag", &r.sickflag}, {"sleepfor", &r.sleepfor},   {"dummy", &r.dummy},
-        {"foodamount", &r.foodamount}, {"isontop", &r.isontop}, {"mood", &r.mood},
+        {"time", &r.time},           {"eventtime", &r.eventtime},
+        {"sleeptime", &r.sleeptime}, {"sickcounter", &r.sickcounter},
+        {"sleeping", &r.sleeping},   {"sleeplength", &r.sleeplength},
+        {"sickflag", &r.sickflag},   {"sleepfor", &r.sleepfor},
+        {"dummy", &r.dummy},         {"foodamount", &r.foodamount},
+        {"isontop", &r.isontop},     {"mood", &r.mood},
         {"behaviour", &r.behaviour}};
     const std::map<std::string_view, std::int32_t*> fields32 = {
         {"lifetime", &r.lifetime}, {"age", &r.age}, {"ageshown", &r.ageshown}};
@@ -247,7 +254,8 @@ void Script::dump(std::ostream& out) const {
     const display::DotGrid& g = m_tuvik.grid();
     for (int y = 0; y < display::kSide; ++y) {
         std::string row(display::kSide, ' ');
-        for (int x = 0; x < display::kSide; ++x) row[static_cast<std::size_t>(x)] = lookchar(g.look(x, y));
+        for (int x = 0; x < display::kSide; ++x)
+            row[static_cast<std::size_t>(x)] = lookchar(g.look(x, y));
         out << row << '\n';
     }
 }

@@ -59,6 +59,15 @@ long long integer(std::string_view w, long long lo, long long hi) {
     return v;
 }
 
+// A draw: the decimal text converted straight to single precision.
+float single(std::string_view w) {
+    const std::string s(w);
+    char* end = nullptr;
+    const float v = std::strtof(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size()) throw BadLine{"not a number: " + s};
+    return v;
+}
+
 double real(std::string_view w) {
     const std::string s(w);
     char* end = nullptr;
@@ -187,7 +196,7 @@ bool Script::run(std::string_view line, std::ostream& out) {
     pet::Tuvik& t = m_tuvik;
     if (cmd == "draws") {
         if (w.size() < 2) throw BadLine{"draws needs numbers"};
-        for (std::size_t i = 1; i < w.size(); ++i) m_random.queue(static_cast<float>(real(w[i])));
+        for (std::size_t i = 1; i < w.size(); ++i) m_random.queue(single(w[i]));
     } else if (cmd == "startup") {
         arity(w, 1);
         report(t.startup());

@@ -59,22 +59,18 @@ long long integer(std::string_view w, long long lo, long long hi) {
     return v;
 }
 
-// A draw: the decimal text converted straight to single precision.
-float single(std::string_view w) {
+// A decimal number read straight into the given precision (strtof for draws, strtod else).
+template <class Real>
+Real number(std::string_view w, Real (*parse)(const char*, char**)) {
     const std::string s(w);
     char* end = nullptr;
-    const float v = std::strtof(s.c_str(), &end);
+    const Real v = parse(s.c_str(), &end);
     if (s.empty() || end != s.c_str() + s.size()) throw BadLine{"not a number: " + s};
     return v;
 }
 
-double real(std::string_view w) {
-    const std::string s(w);
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || end != s.c_str() + s.size()) throw BadLine{"not a number: " + s};
-    return v;
-}
+double real(std::string_view w) { return number<double>(w, std::strtod); }
+float single(std::string_view w) { return number<float>(w, std::strtof); }
 
 void arity(const std::vector<std::string_view>& w, std::size_t n) {
     if (w.size() != n) throw BadLine{"wrong number of arguments"};

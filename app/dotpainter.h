@@ -1,0 +1,29 @@
+// How the dot screen looks on the main window's surface.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QRegion>
+
+#include "display/dotgrid.h"
+
+class QPainter;
+
+namespace app {
+
+// The whole-pixel square of dot index (0..224) in the main window's client area. The model
+// makes dots 1..98 10/3 pixels wide and the rest 3: rounded to whole pixels both cover the
+// same 3 x 3 pixels (the extra third of a pixel falls into the gap), so every dot is drawn
+// 3 pixels square.
+QRect dotrect(int index);
+
+// Border colour of a dot; the interior is black whatever the look.
+QColor bordercolour(display::DotLook look);
+
+// The union of the squares of the given dots.
+QRegion dotsregion(const display::DotGrid::ChangeSet& dots);
+
+// Paints every dot whose square meets the area: a one-pixel border ring around a black interior.
+void paintdots(QPainter& painter, const display::DotGrid& grid, const QRect& area);
+
+}  // namespace app

@@ -39,9 +39,14 @@ void DotGrid::dotoffswap(double ycoord, double xcoord) {
     set(ycoord + 15.0 * xcoord, DotLook::SwitchedOff);
 }
 
+// dotoff on every dot in index order (column by column), without the coordinate arithmetic.
 void DotGrid::alldotsoff() {
-    for (int x = 0; x < kSide; ++x)
-        for (int y = 0; y < kSide; ++y) dotoff(x, y);
+    for (std::size_t k = 0; k < m_looks.size(); ++k) {
+        if (m_looks[k] != DotLook::Unlit) {
+            m_looks[k] = DotLook::Unlit;
+            m_changed.set(k);
+        }
+    }
 }
 
 bool DotGrid::lit(int x, int y) const {

@@ -1,0 +1,51 @@
+# Runs at install time (from cmake_install.cmake): writes the launcher and the menu entry for
+# the prefix being installed to and installs them. The variables come from CMakeLists.txt.
+function(tuvik_installed_path out dir)
+  if(IS_ABSOLUTE "${dir}")
+    set(${out} "${dir}" PARENT_SCOPE)
+  else()
+    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+tuvik_installed_path(bindir "${TUVIK_BINDIR}")
+tuvik_installed_path(datadir "${TUVIK_DATADIR}")
+tuvik_installed_path(launcherdir "${TUVIK_LAUNCHERDIR}")
+tuvik_installed_path(applicationsdir "${TUVIK_APPLICATIONSDIR}")
+
+set(TUVIK_PROGRAM "${bindir}/virtual-tuvik")
+set(TUVIK_SOUND "${datadir}/sound1.mus")
+set(TUVIK_LAUNCHER "${launcherdir}/virtual-tuvik-launcher")
+
+# The paths go into the launcher as single-quoted shell words and into the menu entry as Exec
+# and TryExec values, quoted and escaped as the desktop entry format asks.
+foreach(path IN ITEMS "${TUVIK_PROGRAM}" "${TUVIK_SOUND}" "${TUVIK_LAUNCHER}")
+  if(path MATCHES "[\n\r\t]")
+    message(FATAL_ERROR "A path with a line break or tab cannot be written into the menu entry: ${path}")
+  endif()
+endforeach()
+string(REPLACE "'" "'\\''" TUVIK_PROGRAM_SH "${TUVIK_PROGRAM}")
+string(REPLACE "'" "'\\''" TUVIK_SOUND_SH "${TUVIK_SOUND}")
+
+string(REPLACE "\\" "\\\\" TUVIK_LAUNCHER_TRYEXEC "${TUVIK_LAUNCHER}")
+if(TUVIK_LAUNCHER MATCHES "^[A-Za-z0-9_./+-]+$")
+  set(TUVIK_LAUNCHER_EXEC "${TUVIK_LAUNCHER}")
+else()
+  set(arg "${TUVIK_LAUNCHER}")
+  foreach(c "\\" "\"" "`" "$")
+    string(REPLACE "${c}" "\\${c}" arg "${arg}")
+  endforeach()
+  string(REPLACE "%" "%%" arg "${arg}")
+  string(REPLACE "\\" "\\\\" arg "${arg}")
+  set(TUVIK_LAUNCHER_EXEC "\"${arg}\"")
+endif()
+
+# One staging directory per destination, so installs into several places at once do not meet.
+string(MD5 destination "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
+set(staging "${TUVIK_STAGING_DIR}/${destination}")
+file(MAKE_DIRECTORY "${staging}")
+configure_file("${TUVIK_PACKAGING_DIR}/launcher.sh.in" "${staging}/virtual-tuvik-launcher" @ONLY)
+configure_file("${TUVIK_PACKAGING_DIR}/virtual-tuvik.desktop.in" "${staging}/virtual-tuvik.desktop" @ONLY)
+
+file(INSTALL DESTINATION "${launcherdir}" TYPE PROGRAM FILES "${staging}/virtual-tuvik-launcher")
+file(INSTALL DESTINATION "${applicationsdir}" TYPE FILE FILES "${staging}/virtual-tuvik.desktop")

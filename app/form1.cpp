@@ -26,6 +26,16 @@ QMessageBox* questionbox(QWidget* parent, const QString& title, const QString& t
     return box;
 }
 
+// Shows a window, or raises it when it is already showing.
+void bringforward(QWidget& window) {
+    if (window.isVisible()) {
+        window.raise();
+    } else {
+        window.show();
+    }
+    window.activateWindow();
+}
+
 bool answeredyes(const QMessageBox* box) {
     return box->clickedButton() == box->button(QMessageBox::Yes);
 }
@@ -135,9 +145,7 @@ void Form1::loadform2() {
 
 void Form1::showstatistics() {
     if (!m_form2) createform2();
-    m_form2->show();
-    m_form2->raise();
-    m_form2->activateWindow();
+    bringforward(*m_form2);
 }
 
 void Form1::showoptions() {
@@ -157,9 +165,7 @@ void Form1::showoptions() {
         });
         connect(m_form3, &windows::Form3::closing, this, [this] { m_form3 = nullptr; });
     }
-    m_form3->show();
-    m_form3->raise();
-    m_form3->activateWindow();
+    bringforward(*m_form3);
 }
 
 void Form1::closeoptions() {
@@ -221,13 +227,14 @@ void Form1::finishexit() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    // A close by the window manager, Alt+F4 or the like does what X does; the window goes only
+    // once the pet is saved or the user chose to quit without saving.
+    if (!m_exiting) requestexit();
     if (m_exiting) {
         event->accept();
-        return;
+    } else {
+        event->ignore();
     }
-    // A close by the window manager, Alt+F4 or the like: do what X does.
-    event->ignore();
-    requestexit();
 }
 
 void Form1::savebeforequit() {

@@ -10,6 +10,16 @@ QColor orange() {
 }
 
 QFont defaultfont(double points, bool bold) {
+    // Where the family is missing, prefer faces of about its width, so that the texts fit the
+    // labels laid out for it; Qt takes the first one installed.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(
+            QStringLiteral("MS Sans Serif"),
+            {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
+        return true;
+    }();
+    (void)substituted;
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(points);
     f.setBold(bold);

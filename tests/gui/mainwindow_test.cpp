@@ -1,0 +1,512 @@
+// The main window: its skin, the dot screen it paints, the keys, the clock, and the ways out.
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+#include "app/form1.h"
+#include "app/module1.h"
+#include "tests/gui/guifixture.h"
+
+using guitest::answer;
+using guitest::openbox;
+using guitest::picture;
+using guitest::savepet;
+using guitest::settle;
+
+namespace {
+
+QRgb border(display::DotLook look) {
+    switch (look) {
+        case display::DotLook::Unlit:
+            return qRgb(0xC6, 0xDC, 0xF4);
+        case display::DotLook::SwitchedOff:
+            return qRgb(0x7A, 0x9C, 0x9E);
+        default:
+            return qRgb(0, 0, 0);
+    }
+}
+
+QRect square(int x, int y) {
+    return QRect(50 + 4 * x, 40 + 4 * y, 3, 3);
+}
+
+QRegion alldots() {
+    QRegion r;
+    for (int x = 0; x < 15; ++x)
+        for (int y = 0; y < 15; ++y) r += square(x, y);
+    return r;
+}
+
+template <class T = QWidget>
+T* child(const QWidget& parent, const char* name) {
+    auto* w = parent.findChild<T*>(QLatin1String(name));
+    if (!w) qFatal("no child %s", name);
+    return w;
+}
+
+// Records the regions the window itself is asked to repaint.
+class PaintSpy : public QObject {
+  public:
+    explicit PaintSpy(QWidget& w) { w.installEventFilter(this); }
+    QRegion painted;
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(e)->region();
+            ++count;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<guitest::WorkDir> m_dir;
+
+    // Checks every pixel of every dot square against the model: the 3 x 3 squares of columns
+    // 0..13, rows 0..13 show their border ring and black centre; column 14 shows two of its
+    // three pixel columns and the right panel covers the third; row 14 lies under the panels.
+    // With the panels hidden, every dot shows whole: nothing is left out by the painter.
+    void comparescreen(app::Form1& form, bool panels = true) {
+        const QImage screen = picture(form);
+        const QImage bottom = picture(*child(form, "Picture4"));
+        const QImage right = picture(*child(form, "Picture2"));
+        const display::DotGrid& grid = form.tuvik().grid();
+        for (int x = 0; x < 15; ++x) {
+            for (int y = 0; y < 15; ++y) {
+                const QRect sq = square(x, y);
+                for (int px = sq.left(); px <= sq.right(); ++px) {
+                    for (int py = sq.top(); py <= sq.bottom(); ++py) {
+                        QRgb want;
+                        if (panels && px >= 108) {
+                            want = right.pixel(px - 108, py + 1);
+                        } else if (panels && y == 14) {
+                            want = bottom.pixel(px - 48, py - 95);
+                        } else if (px == sq.left() + 1 && py == sq.top() + 1) {
+                            want = qRgb(0, 0, 0);
+                        } else {
+                            want = border(grid.look(x, y));
+                        }
+                        QVERIFY2(screen.pixel(px, py) == want,
+                                 qPrintable(QStringLiteral("dot (%1, %2), pixel (%3, %4)")
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(px)
+                                                .arg(py)));
+                    }
+                }
+            }
+        }
+    }
+
+  private slots:
+    void init() { m_dir = std::make_unique<guitest::WorkDir>(); }
+    void cleanup() {
+        settle();
+        m_dir.reset();
+    }
+
+    void windowHasItsFixedToolFrameAndPlace() {
+        app::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Virtual Tuvik!"));
+        QCOMPARE(form.geometry(), QRect(34, 301, 158, 149));
+        QCOMPARE(form.minimumSize(), QSize(158, 149));
+        QCOMPARE(form.maximumSize(), QSize(158, 149));
+        const Qt::WindowFlags flags = form.windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        for (Qt::WindowType none : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                    Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+            QVERIFY(!(flags & none));
+    }
+
+    void panelsShowTheirImagesUnscaledAndClipped_data() {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("Picture1") << QRect(0, 0, 49, 153) << ":/picture1.png";
+        QTest::newRow("Picture2") << QRect(108, -1, 58, 153) << ":/picture2.png";
+        QTest::newRow("Picture3") << QRect(48, 0, 60, 39) << ":/picture3.png";
+        QTest::newRow("Picture4") << QRect(48, 95, 60, 57) << ":/picture4.png";
+    }
+    void panelsShowTheirImagesUnscaledAndClipped() {
+        QFETCH(QRect, place);
+        QFETCH(QString, image);
+        app::Form1 form;
+        QWidget* panel = child(form, QTest::currentDataTag());
+        QCOMPARE(panel->geometry(), place);
+        const QImage source = QImage(image).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!source.isNull());
+        // The panel alone, without the keys it holds.
+        QImage shown(panel->size(), QImage::Format_RGB32);
+        panel->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QRect common = QRect(QPoint(0, 0), source.size()) & QRect(QPoint(0, 0), place.size());
+        QCOMPARE(shown.copy(common), source.copy(common));
+        // Where the image does not reach, the panel shows the button face.
+        const QRgb face = form.palette().color(QPalette::Button).rgb();
+        if (place.width() > source.width()) QCOMPARE(shown.pixel(place.width() - 1, 0), face);
+        if (place.height() > source.height()) QCOMPARE(shown.pixel(0, place.height() - 1), face);
+    }
+
+    void keysSitOnTheirPanels_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QRect>("inpanel");
+        QTest::addColumn<QPoint>("inclient");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QPoint>("face");  // a pixel inside the bevel, clear of caption and icon
+        QTest::newRow("rightkey") << "Picture4" << QRect(34, 16, 15, 16) << QPoint(82, 111) << "R"
+                                  << QPoint(2, 2);
+        QTest::newRow("leftkey") << "Picture4" << QRect(12, 16, 16, 16) << QPoint(60, 111) << "L"
+                                 << QPoint(2, 2);
+        QTest::newRow("Command1") << "Picture4" << QRect(1, 38, 13, 13) << QPoint(49, 133) << "i"
+                                  << QPoint(11, 11);
+        QTest::newRow("Command2") << "Picture2" << QRect(33, 1, 15, 19) << QPoint(141, 0) << "X"
+                                  << QPoint(2, 2);
+    }
+    void keysSitOnTheirPanels() {
+        QFETCH(QString, panel);
+        QFETCH(QRect, inpanel);
+        QFETCH(QPoint, inclient);
+        QFETCH(QString, caption);
+        QFETCH(QPoint, face);
+        app::Form1 form;
+        auto* key = child<QPushButton>(form, QTest::currentDataTag());
+        QCOMPARE(key->parentWidget()->objectName(), panel);
+        QCOMPARE(key->geometry(), inpanel);
+        QCOMPARE(key->mapTo(&form, QPoint(0, 0)), inclient);
+        QCOMPARE(key->text(), caption);
+        QVERIFY(!key->accessibleName().isEmpty());
+        QCOMPARE(picture(*key).pixel(face), qRgb(192, 64, 0));
+    }
+
+    void resumedDroppingsShowFrontPictureWithIcon() {
+        savepet(guitest::runningpet(true, "poo"));
+        app::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const display::DotGrid& grid = form.tuvik().grid();
+        // The droppings reach the hidden row and the narrowed column, so both are exercised.
+        QVERIFY(grid.lit(14, 5) && grid.lit(10, 14) && grid.lit(14, 14));
+        QVERIFY(child<QTimer>(form, "Timer")->isActive());
+        comparescreen(form);
+        if (QTest::currentTestFailed()) return;
+        child(form, "Picture2")->hide();
+        child(form, "Picture4")->hide();
+        comparescreen(form, false);
+    }
+
+    void rightKeyClearsTroubleAndRepaintsOnlyChangedDots() {
+        savepet(guitest::runningpet(true, "poo"));
+        app::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage before = picture(form);
+        PaintSpy spy(form);
+
+        QTest::mouseClick(child(form, "rightkey"), Qt::LeftButton);
+        QCOMPARE(form.tuvik().record().sickflag, pet::kFalse);
+        QVERIFY(!form.form3());  // clearing a trouble opens no options window
+        QTRY_VERIFY(spy.count > 0);
+        QVERIFY(!spy.painted.isEmpty());
+        QVERIFY2((spy.painted - alldots()).isEmpty(), "painted outside the dots");
+        comparescreen(form);
+        QVERIFY(picture(form) != before);
+
+        // A clock tick of the walking pet repaints only the dots it moved.
+        spy.painted = {};
+        spy.count = 0;
+        form.timertick();
+        QTRY_VERIFY(spy.count > 0);
+        QVERIFY((spy.painted - alldots()).isEmpty());
+        QVERIFY(spy.painted != alldots());
+        comparescreen(form);
+    }
+
+    void clockRunsOnlyWhenTheCoreAsks() {
+        app::Form1 waiting;
+        auto* timer = child<QTimer>(waiting, "Timer");
+        QVERIFY(!timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+
+        savepet(guitest::runningpet(false));
+        app::Form1 running;
+        QVERIFY(child<QTimer>(running, "Timer")->isActive());
+        running.tuvik().record().age = running.tuvik().record().lifetime + 1;
+        running.timertick();  // the pet dies
+        QVERIFY(!child<QTimer>(running, "Timer")->isActive());
+    }
+
+    void resetBoxAsksWithoutBlocking_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void resetBoxAsksWithoutBlocking() {
+        QFETCH(bool, yes);
+        app::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const pet::PetRecord before = form.tuvik().record();
+
+        // The click returns while the box is still open: it is not run in a nested loop.
+        QTest::mouseClick(child(form, "Command1"), Qt::LeftButton);
+        QMessageBox* box = openbox(form, QStringLiteral("resetbox"));
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Reset tuvik?"));
+        QCOMPARE(box->text(), QStringLiteral("Do you really want to reset your tuvik?"));
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(form.tuvik().record(), before);
+
+        answer(box, yes ? QMessageBox::Yes : QMessageBox::No);
+        settle();
+        QVERIFY(!openbox(form, QStringLiteral("resetbox")));
+        if (yes) {
+            QCOMPARE(form.tuvik().record().time, std::int16_t{1});
+            QVERIFY(child<QTimer>(form, "Timer")->isActive());
+        } else {
+            QCOMPARE(form.tuvik().record(), before);
+            QVERIFY(!child<QTimer>(form, "Timer")->isActive());
+        }
+    }
+
+    void lettersClickTheKeys() {
+        savepet(guitest::runningpet(false));
+        app::Form1 form;
+        QSignalSpy exited(&form, &app::Form1::exited);
+        form.show();
+        auto press = [&form](Qt::Key letter) {
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QTest::keyClick(&form, letter);
+        };
+        press(Qt::Key_L);
+        QVERIFY(form.form2() && form.form2()->isVisible());
+        press(Qt::Key_R);
+        QVERIFY(form.form3() && form.form3()->isVisible());
+        press(Qt::Key_I);
+        QMessageBox* box = openbox(form, QStringLiteral("resetbox"));
+        QVERIFY(box);
+        answer(box, QMessageBox::No);
+        settle();
+        press(Qt::Key_X);
+        QCOMPARE(exited.count(), 1);
+    }
+
+    void statisticsWindowGoesThroughItsThreeStates() {
+        savepet(guitest::runningpet(false));
+        app::Form1 form;
+        form.show();
+        pet::PetRecord& r = form.tuvik().record();
+        QVERIFY(!form.form2());  // absent
+
+        form.loadform2();  // absent -> hidden, texts computed
+        QPointer<windows::Form2> stats = form.form2();
+        QVERIFY(stats && !stats->isVisible());
+        auto* food = child<QLabel>(*stats, "lFood");
+        QCOMPARE(food->text(), QStringLiteral("Food amount: 60%"));
+
+        r.foodamount = 9;  // the L key shows the texts of the last refresh, not fresh ones
+        QTest::mouseClick(child(form, "leftkey"), Qt::LeftButton);
+        QCOMPARE(form.form2(), stats.data());
+        QVERIFY(stats->isVisible());
+        QCOMPARE(food->text(), QStringLiteral("Food amount: 60%"));
+
+        form.loadform2();  // shown: recomputed, still shown
+        QCOMPARE(food->text(), QStringLiteral("Food amount: 90%"));
+        QVERIFY(stats->isVisible());
+
+        QTest::mouseClick(child(*stats, "Close"), Qt::LeftButton);
+        settle();
+        QVERIFY(!stats && !form.form2());  // destroyed
+
+        QTest::mouseClick(child(form, "leftkey"), Qt::LeftButton);  // created anew
+        QVERIFY(form.form2() && form.form2()->isVisible());
+        QCOMPARE(child<QLabel>(*form.form2(), "lFood")->text(), QStringLiteral("Food amount: 90%"));
+    }
+
+    void onTopButtonKeepsTheMainWindowOnTop() {
+        app::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const WId handle = form.winId();
+        QTest::mouseClick(child(form, "leftkey"), Qt::LeftButton);
+        auto* button = child<QPushButton>(*form.form2(), "Command1");
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(form.tuvik().record().isontop, pet::kTrue);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+        // Neither change recreated or hid the window.
+        QCOMPARE(form.winId(), handle);
+        QVERIFY(form.isVisible());
+    }
+
+    void settopmostAnswersForEachFlag() {
+        app::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const WId handle = form.winId();
+        auto ontop = [&form] {
+            return bool(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        };
+        QCOMPARE(app::settopmost(handle, -1), 1);
+        QVERIFY(ontop());
+        QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(app::settopmost(handle, 0), 0);
+        QVERIFY(!ontop());
+        QCOMPARE(app::settopmost(handle, -1), 1);
+        QCOMPARE(app::settopmost(handle, 5), 0);  // any other flag: out of the band
+        QVERIFY(!ontop());
+        QCOMPARE(app::settopmost(WId(0), -1), 0);  // no window of ours
+        QCOMPARE(form.winId(), handle);
+        QVERIFY(form.isVisible());
+    }
+
+    void optionsWindowIsSingleAndFeedingClosesIt() {
+        savepet(guitest::runningpet(false));
+        app::Form1 form;
+        form.show();
+        QWidget* right = child(form, "rightkey");
+        QTest::mouseClick(right, Qt::LeftButton);
+        QPointer<windows::Form3> options = form.form3();
+        QVERIFY(options && options->isVisible());
+        QTest::mouseClick(right, Qt::LeftButton);
+        QCOMPARE(form.form3(), options.data());
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            count += qobject_cast<windows::Form3*>(w) != nullptr;
+        QCOMPARE(count, 1);
+
+        QTest::mouseClick(child(*options, "bnspank"), Qt::LeftButton);
+        QTest::mouseClick(child(*options, "bnPet"), Qt::LeftButton);
+        settle();
+        QVERIFY(options && options->isVisible());
+
+        const std::int16_t food = form.tuvik().record().foodamount;
+        QTest::mouseClick(child(*options, "bnFeed"), Qt::LeftButton);
+        QCOMPARE(form.tuvik().record().foodamount, std::int16_t(food + 2));
+        settle();
+        QVERIFY(!options && !form.form3());
+        // The feed's statistics refresh left the statistics window existing but hidden.
+        QVERIFY(form.form2() && !form.form2()->isVisible());
+    }
+
+    void exitKeySavesAndClosesEveryWindow() {
+        savepet(guitest::runningpet(false));
+        app::Form1 form;
+        QSignalSpy exited(&form, &app::Form1::exited);
+        form.show();
+        QTest::mouseClick(child(form, "leftkey"), Qt::LeftButton);
+        QTest::mouseClick(child(form, "rightkey"), Qt::LeftButton);
+        QPointer<QWidget> stats = form.form2();
+        QPointer<QWidget> options = form.form3();
+        form.tuvik().record().foodamount = 3;
+
+        QTest::mouseClick(child(form, "Command2"), Qt::LeftButton);
+        QCOMPARE(exited.count(), 1);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!child<QTimer>(form, "Timer")->isActive());
+        settle();
+        QVERIFY(!stats && !options);
+        QCOMPARE(guitest::readpet().foodamount, std::int16_t{3});
+    }
+
+    void exitWithoutPetWritesNothing() {
+        app::Form1 form;  // no save file: waiting, time 0
+        QSignalSpy exited(&form, &app::Form1::exited);
+        form.show();
+        QTest::mouseClick(child(form, "Command2"), Qt::LeftButton);
+        QCOMPARE(exited.count(), 1);
+        QCOMPARE(QFileInfo(QStringLiteral("ctuvik.dat")).size(), 0);
+    }
+
+    void windowManagerCloseDoesWhatXDoes() {
+        savepet(guitest::runningpet(false));
+        app::Form1 form;
+        QSignalSpy exited(&form, &app::Form1::exited);
+        form.show();
+        form.loadform2();
+        form.tuvik().record().mood = 2;
+        QVERIFY(form.close());
+        QCOMPARE(exited.count(), 1);
+        QVERIFY(!form.isVisible());
+        settle();
+        QVERIFY(!form.form2());
+        QCOMPARE(guitest::readpet().mood, std::int16_t{2});
+    }
+
+    void quittingOtherwiseSavesToo() {
+        savepet(guitest::runningpet(false));
+        app::Form1 form;
+        form.tuvik().record().behaviour = 9;
+        form.savebeforequit();  // what the application's aboutToQuit runs
+        QCOMPARE(guitest::readpet().behaviour, std::int16_t{9});
+    }
+
+    void failedSaveAsksBeforeQuitting() {
+        savepet(guitest::runningpet(false));
+        app::Form1 form;
+        QSignalSpy exited(&form, &app::Form1::exited);
+        form.show();
+        // The save cannot replace a directory.
+        QVERIFY(QFile::remove(QStringLiteral("ctuvik.dat")));
+        QVERIFY(QDir().mkdir(QStringLiteral("ctuvik.dat")));
+
+        QTest::mouseClick(child(form, "Command2"), Qt::LeftButton);
+        QMessageBox* box = openbox(form, QStringLiteral("savefailedbox"));
+        QVERIFY(box);
+        QVERIFY2(
+            box->text().contains(QDir::current().absoluteFilePath(QStringLiteral("ctuvik.dat"))),
+            qPrintable(box->text()));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        answer(box, QMessageBox::No);  // keep the pet running
+        settle();
+        QCOMPARE(exited.count(), 0);
+        QVERIFY(form.isVisible());
+        QVERIFY(child<QTimer>(form, "Timer")->isActive());
+
+        QVERIFY(!form.close());  // a window-manager close asks the same question
+        box = openbox(form, QStringLiteral("savefailedbox"));
+        QVERIFY(box);
+        answer(box, QMessageBox::Yes);  // quit without saving
+        QCOMPARE(exited.count(), 1);
+        QVERIFY(!form.isVisible());
+    }
+
+    void unreadableSaveFileIsReportedOnceAfterShowing() {
+        QVERIFY(QDir().mkdir(QStringLiteral("ctuvik.dat")));
+        app::Form1 form;
+        QVERIFY(!form.startupstatus().ok());
+        QCOMPARE(form.tuvik().record().time, std::int16_t{0});
+        QVERIFY(!child<QTimer>(form, "Timer")->isActive());
+        QVERIFY(!form.findChild<QMessageBox*>());  // not before the window appears
+
+        form.show();
+        QTRY_VERIFY(openbox(form, QStringLiteral("startupbox")));
+        QMessageBox* box = openbox(form, QStringLiteral("startupbox"));
+        QVERIFY(box->text().contains(QStringLiteral("ctuvik.dat")));
+        box->accept();
+        settle();
+        form.hide();
+        form.show();
+        settle();
+        QVERIFY(!form.findChild<QMessageBox*>());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

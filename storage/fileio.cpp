@@ -25,13 +25,28 @@ Status failure(Status::Code code, const fs::path& file, std::string reason) {
 }
 
 // Flushes the stream's buffers and asks the system to put the data on the disk.
-bool flushtodisk(std::FILE* f) {
-    if (std::fflush(f) != 0) return false;
+int flushtodisk(std::FILE* f) {
+    if (std::fflush(f) != 0) return -1;
 #ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
+    return _commit(_fileno(f)) == 0 ? 0 : -1;
 #else
-    return ::fsync(::fileno(f)) == 0;
+    return ::fsync(::fileno(f)) == 0 ? 0 : -1;
 #endif
+}
+
+std::FILE* openfile(const char* path, const char* mode) { return std::fopen(path, mode); }
+
+std::size_t writefile(const void* data, std::size_t size, std::FILE* f) {
+    return std::fwrite(data, 1, size, f);
+}
+
+// Replaces "to" where it exists (std::rename would not on every system).
+int renamefile(const char* from, const char* to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (!ec) return 0;
+    errno = ec.default_error_condition().value();
+    return -1;
 }
 
 void syncdirectory(const fs::path& dir) {
@@ -49,9 +64,10 @@ void syncdirectory(const fs::path& dir) {
 // Writes everything and closes the stream; returns 0 or the errno of the first failure.
 int writeandclose(std::FILE* f, const std::vector<std::uint8_t>& contents) {
     int err = 0;
-    if (!contents.empty() && std::fwrite(contents.data(), 1, contents.size(), f) != contents.size())
+    errno = 0;
+    if (!contents.empty() && filecalls().write(contents.data(), contents.size(), f) != contents.size())
         err = errno ? errno : EIO;
-    if (!err && !flushtodisk(f)) err = errno ? errno : EIO;
+    if (!err && filecalls().flush(f) != 0) err = errno ? errno : EIO;
     if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
     return err;
 }
@@ -60,7 +76,7 @@ Status rewriteinplace(const fs::path& file, const std::vector<std::uint8_t>& con
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return failure(Status::Code::WriteFailed, file, errnotext(why));
     errno = 0;
-    std::FILE* f = std::fopen(file.string().c_str(), "r+b");
+    std::FILE* f = filecalls().open(file.string().c_str(), "r+b");
     if (!f) return failure(Status::Code::WriteFailed, file, errnotext(errno ? errno : why));
     if (const int err = writeandclose(f, contents))
         return failure(Status::Code::WriteFailed, file, errnotext(err));
@@ -68,6 +84,13 @@ Status rewriteinplace(const fs::path& file, const std::vector<std::uint8_t>& con
 }
 
 }  // namespace
+
+FileCalls realfilecalls() { return {openfile, writefile, flushtodisk, renamefile}; }
+
+FileCalls& filecalls() {
+    static FileCalls calls = realfilecalls();
+    return calls;
+}
 
 std::string shownpath(const fs::path& file) {
     std::error_code ec;
@@ -84,13 +107,14 @@ Status readfile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::siz
     if (!fs::exists(st)) {
         if (!create) return {};
         errno = 0;
-        std::FILE* f = std::fopen(file.string().c_str(), "ab");
+        std::FILE* f = filecalls().open(file.string().c_str(), "ab");
         if (!f) return failure(Status::Code::CannotOpen, file, errnotext(errno ? errno : ENOENT));
         std::fclose(f);
         return {};
     }
+    if (!fs::is_regular_file(st)) return failure(Status::Code::CannotOpen, file, "not a regular file");
     errno = 0;
-    std::FILE* f = std::fopen(file.string().c_str(), "rb");
+    std::FILE* f = filecalls().open(file.string().c_str(), "rb");
     if (!f) return failure(Status::Code::CannotOpen, file, errnotext(errno ? errno : EACCES));
     std::uint8_t chunk[4096];
     while (bytes.size() < maxbytes) {
@@ -112,7 +136,7 @@ Status replacefile(const fs::path& file, const std::vector<std::uint8_t>& conten
     fs::path temp = file;
     temp += ".new";
     errno = 0;
-    std::FILE* f = std::fopen(temp.string().c_str(), "wb");
+    std::FILE* f = filecalls().open(temp.string().c_str(), "wb");
     if (!f) return rewriteinplace(file, contents, errno ? errno : EACCES);
     if (const int err = writeandclose(f, contents)) {
         fs::remove(temp, ec);
@@ -120,11 +144,11 @@ Status replacefile(const fs::path& file, const std::vector<std::uint8_t>& conten
     }
     const fs::file_status old = fs::status(file, ec);
     if (fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-    fs::rename(temp, file, ec);
-    if (ec) {
-        const std::string reason = ec.message();
+    errno = 0;
+    if (filecalls().rename(temp.string().c_str(), file.string().c_str()) != 0) {
+        const int err = errno ? errno : EIO;
         fs::remove(temp, ec);
-        return failure(Status::Code::WriteFailed, file, reason);
+        return failure(Status::Code::WriteFailed, file, errnotext(err));
     }
     syncdirectory(file.parent_path());
     return {};

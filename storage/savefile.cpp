@@ -60,6 +60,9 @@ std::string Status::message() const {
         case Code::CannotOpen: return "Could not open the pet file \"" + path + "\": " + reason;
         case Code::ReadFailed: return "Could not read the pet file \"" + path + "\": " + reason;
         case Code::WriteFailed: return "Could not save the pet to \"" + path + "\": " + reason;
+        case Code::Damaged:
+            return "The pet file \"" + path + "\" is damaged (" + reason +
+                   "); the pet was loaded as far as it could be read.";
     }
     return {};
 }
@@ -81,6 +84,28 @@ void decode(std::span<const std::uint8_t> b, pet::PetRecord& r) {
     r.ageshown = read32(b, 15);
     r.mood = read16(b, 16);
     r.behaviour = read16(b, 17);
+}
+
+std::string damage(std::span<const std::uint8_t> b) {
+    // The width decode reads from each record; record 4 is not read, record 9 is the text.
+    constexpr std::size_t kWidth[kRecordCount] = {2, 2, 2, 0, 2, 2, 4, 2, 2, 2, 2, 4, 2, 2, 4, 2, 2};
+    constexpr int kTextRecord = 9;
+    const std::size_t size = b.size();
+    for (int record = 1; record <= static_cast<int>(kRecordCount); ++record) {
+        const std::size_t start = offset(record);
+        const std::size_t width = kWidth[record - 1];
+        if (size <= start) break;
+        if (size < start + width)
+            return "the file ends inside the value of record " + std::to_string(record);
+        if (record != kTextRecord) continue;
+        const std::size_t length = static_cast<std::uint16_t>(b[start] | (b[start + 1] << 8));
+        if (length > kMaxText)
+            return "the text in record " + std::to_string(record) + " claims " +
+                   std::to_string(length) + " bytes, more than its record holds";
+        if (size < start + 2 + length)
+            return "the text in record " + std::to_string(record) + " runs past the end of the file";
+    }
+    return {};
 }
 
 std::vector<std::uint8_t> encode(const pet::PetRecord& r, std::span<const std::uint8_t> old) {
@@ -110,7 +135,10 @@ std::vector<std::uint8_t> encode(const pet::PetRecord& r, std::span<const std::u
 Status loaddata(pet::PetRecord& r, const std::filesystem::path& file) {
     std::vector<std::uint8_t> bytes;
     Status s = readfile(file, bytes, kFileSize, /*create=*/true);
-    if (s.ok()) decode(bytes, r);
+    if (!s.ok()) return s;
+    decode(bytes, r);
+    if (std::string what = damage(bytes); !what.empty())
+        return Status{Status::Code::Damaged, shownpath(file), std::move(what)};
     return s;
 }
 

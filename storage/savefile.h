@@ -21,7 +21,9 @@ inline constexpr std::int32_t kMagic = 437983;                        // record 
 
 // Outcome of reading or writing the file. Nothing is thrown; the caller tells the user.
 struct Status {
-    enum class Code { Ok, CannotOpen, ReadFailed, WriteFailed };
+    // Damaged: the file was read, but a value is cut off by its end or a text is longer than
+    // its record or the file; the record holds what could be read.
+    enum class Code { Ok, CannotOpen, ReadFailed, WriteFailed, Damaged };
     Code code = Code::Ok;
     std::string path;    // the file concerned, as the user should see it
     std::string reason;  // the system's words for what went wrong
@@ -35,12 +37,18 @@ struct Status {
 // stored; dummy comes from the first two bytes of record 1.
 void decode(std::span<const std::uint8_t> bytes, pet::PetRecord& r);
 
+// What decode had to make up for in these bytes, in words for the user: a value that the end
+// of the file cuts off, or a text longer than its record or than the file. Empty when nothing.
+// A file that simply ends between values (an empty one included) is not damaged.
+std::string damage(std::span<const std::uint8_t> bytes);
+
 // The complete new file: 17 records with zero filler, followed by whatever the old file held
 // after record 17.
 std::vector<std::uint8_t> encode(const pet::PetRecord& r, std::span<const std::uint8_t> old);
 
-// Reads the file into the record, creating it empty when it does not exist. On failure the
-// record is left as it was.
+// Reads the file into the record, creating it empty when it does not exist. When the file
+// cannot be opened or read the record is left as it was; when it is damaged the record takes
+// what could be read and the status says what was wrong.
 Status loaddata(pet::PetRecord& r, const std::filesystem::path& file);
 
 // Writes the record. The old file is replaced whole or not at all.

@@ -2,7 +2,8 @@
 # Shows that the pet core is portable: builds the core and the scripted driver natively and for
 # 64-bit Windows (MinGW-w64), plays the same whole pet life through both (the Windows driver
 # under Wine) in separate empty directories, and compares what they print and the save file
-# they write. Installs the cross compiler and Wine when they are missing.
+# they write; then compiles the desktop program's sources for Windows, syntax only. Installs
+# the cross compiler and Wine when they are missing.
 #
 #   tools/test-portable.sh            build directories under build-portable/
 #   TUVIK_PORTABLE_BUILD=DIR tools/test-portable.sh
@@ -97,5 +98,16 @@ if tail -n +19 "$work/life1.native.out" | grep -q 'Sorry, your tuvik died!'; the
 tail -n 17 "$work/life2.native.out" | grep -q '^clock=stopped' || fail "life2: the clock still runs at the end"
 [ "$(wc -c <"$work/native/ctuvik.dat")" = 2176 ] || fail "ctuvik.dat is not 17 records long"
 
-if [ "$failed" = 0 ]; then echo "portable core: native and Windows drivers agree"; fi
+# The desktop program cannot be built for Windows here (Debian has no Qt for MinGW), but its
+# sources can be compiled for Windows against this machine's Qt headers, syntax only: that
+# catches Windows-only code (keeping on top with SetWindowPos) that does not compile there.
+echo "== the desktop program's sources, compiled for Windows (syntax only)"
+qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
+if ! (cd "$top" && ls app/*.cpp windows/*.cpp | xargs -P2 -n1 \
+      x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wno-attributes -I. \
+      -I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtMultimedia"); then
+  fail "the desktop program's sources do not compile for Windows"
+fi
+
+if [ "$failed" = 0 ]; then echo "portable: native and Windows drivers agree; the desktop program's sources compile for Windows"; fi
 exit "$failed"

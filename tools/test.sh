@@ -24,3 +24,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack
 
 echo "== fuzzing, half a minute per target side by side (tools/fuzz.sh fuzzes as long as you like)"
 tools/fuzz.sh 30
+
+echo "== the Debian package: build it, install it, run it headless, quit with X, remove it"
+tools/test-package.sh build
+
+echo "== the portable core: the same whole life through the native and the Windows driver (Wine)"
+tools/test-portable.sh

@@ -4,6 +4,7 @@
 #include <windows.h>
 #else
 #include <QWidget>
+#include <QWindow>
 #endif
 
 namespace app {

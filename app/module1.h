@@ -1,7 +1,8 @@
 // Keeping a window above all others.
 #pragma once
 
-#include <QWindow>
+#include <qwindowdefs.h>
+
 #include <cstdint>
 
 namespace app {

@@ -2,9 +2,12 @@
 
 #include <QAudioDevice>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+
+#include "app/wavecheck.h"
 
 namespace app {
 
@@ -12,6 +15,7 @@ namespace {
 
 const QString kFileName = QStringLiteral("sound1.mus");
 const QUrl kBuiltIn(QStringLiteral("qrc:/sound1.mus"));
+constexpr qint64 kLargestSound = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -32,12 +36,27 @@ bool SoundCue::hasoutput() {
     return true;
 }
 
+// A local file is handed to the player only when it is a complete WAVE sound: the player hangs
+// on a cut-short one, and cannot let go of it again.
+bool SoundCue::playable(const QFileInfo& file) {
+    if (!file.isFile()) return false;
+    const QString path = file.absoluteFilePath();
+    if (path == m_checkedpath && file.lastModified() == m_checkedtime &&
+        file.size() == m_checkedsize)
+        return m_checkedok;
+    m_checkedpath = path;
+    m_checkedtime = file.lastModified();
+    m_checkedsize = file.size();
+    QFile f(path);
+    m_checkedok =
+        file.size() <= kLargestSound && f.open(QIODevice::ReadOnly) && iscompletewave(f.readAll());
+    return m_checkedok;
+}
+
 void SoundCue::play() {
     if (!hasoutput()) return;
     const QFileInfo local(QDir::current().absoluteFilePath(kFileName));
-    const bool usable = local.isFile() && !(local.absoluteFilePath() == m_badfile &&
-                                            local.lastModified() == m_badfiletime);
-    const QUrl wanted = usable ? QUrl::fromLocalFile(local.absoluteFilePath()) : kBuiltIn;
+    const QUrl wanted = playable(local) ? QUrl::fromLocalFile(local.absoluteFilePath()) : kBuiltIn;
     if (m_effect->source() != wanted) m_effect->setSource(wanted);
     if (m_effect->status() == QSoundEffect::Ready) {
         m_effect->stop();  // a cue still playing starts again from the beginning
@@ -57,13 +76,11 @@ void SoundCue::statuschanged() {
             }
             break;
         case QSoundEffect::Error:
-            if (m_effect->source() != kBuiltIn) {
-                const QFileInfo bad(m_effect->source().toLocalFile());
-                m_badfile = bad.absoluteFilePath();
-                m_badfiletime = bad.lastModified();
-                m_effect->setSource(kBuiltIn);
+            if (m_effect->source() == kBuiltIn) {
+                m_pending = false;  // nothing left to try
             } else {
-                m_pending = false;
+                m_checkedok = false;  // the player refused the local file: use the copy
+                m_effect->setSource(kBuiltIn);
             }
             break;
         default:

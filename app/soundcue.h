@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+class QFileInfo;
 class QSoundEffect;
 
 namespace app {
@@ -25,12 +26,15 @@ class SoundCue : public QObject {
   private:
     void statuschanged();
     bool hasoutput();
+    bool playable(const QFileInfo& file);
 
     QSoundEffect* m_effect = nullptr;  // made on the first cue that has an output
     bool m_pending = false;            // play as soon as the source is loaded
-    // A local file that failed to load is not tried again until it changes.
-    QString m_badfile;
-    QDateTime m_badfiletime;
+    // The verdict on the last local file looked at, kept until the file changes.
+    QString m_checkedpath;
+    QDateTime m_checkedtime;
+    qint64 m_checkedsize = -1;
+    bool m_checkedok = false;
 };
 
 }  // namespace app

@@ -1,13 +1,18 @@
 // The statistics and options windows: their controls, keys and buttons; the caption wrapping of
 // the care buttons; the sound cue on a machine without audio.
+#include <QAudioDevice>
+#include <QFile>
 #include <QLabel>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSoundEffect>
 #include <QTest>
 #include <memory>
 
 #include "app/soundcue.h"
+#include "app/wavecheck.h"
 #include "tests/gui/guifixture.h"
 #include "windows/captionwrap.h"
 #include "windows/facebutton.h"
@@ -53,6 +58,34 @@ QStringList focusorder(QWidget& window, int steps) {
     }
     (void)window;
     return names;
+}
+
+QByteArray le32(quint32 v) {
+    QByteArray b(4, 0);
+    for (int i = 0; i < 4; ++i) b[i] = char((v >> (8 * i)) & 0xFF);
+    return b;
+}
+
+QByteArray chunk(const char* id, const QByteArray& body) {
+    QByteArray c = QByteArray(id) + le32(quint32(body.size())) + body;
+    if (body.size() % 2) c += '\0';
+    return c;
+}
+
+// 16-bit mono PCM at 22050 Hz.
+QByteArray fmt(quint16 bits = 16) {
+    QByteArray f;
+    auto le16 = [&f](quint16 v) { f += char(v & 0xFF), f += char(v >> 8); };
+    le16(1);
+    le16(1);
+    f += le32(22050) + le32(22050u * bits / 8);
+    le16(bits / 8);
+    le16(bits);
+    return f;
+}
+
+QByteArray riff(const QByteArray& chunks) {
+    return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
 }
 
 }  // namespace
@@ -231,12 +264,68 @@ class CompanionsTest : public QObject {
         QCOMPARE(r.isontop, std::int16_t(isontop));  // two flips
     }
 
+    void onlyCompleteWaveSoundsAreHandedToThePlayer_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("complete");
+        const QByteArray samples(200, '\x10');
+        const QByteArray good = riff(chunk("fmt ", fmt()) + chunk("data", samples));
+        QFile builtin(QStringLiteral(":/sound1.mus"));
+        QVERIFY(builtin.open(QIODevice::ReadOnly));
+        QTest::newRow("the built-in sound") << builtin.readAll() << true;
+        QTest::newRow("fmt and data") << good << true;
+        QTest::newRow("odd chunk before fmt")
+            << riff(chunk("LIST", "abc") + chunk("fmt ", fmt()) + chunk("data", samples)) << true;
+        QTest::newRow("cut short") << good.left(good.size() - 1) << false;
+        QTest::newRow("data runs past the end")
+            << riff(chunk("fmt ", fmt()) + "data" + le32(400) + samples) << false;
+        QTest::newRow("no fmt") << riff(chunk("data", samples)) << false;
+        QTest::newRow("12-bit samples")
+            << riff(chunk("fmt ", fmt(12)) + chunk("data", samples)) << false;
+        QTest::newRow("empty data") << riff(chunk("fmt ", fmt()) + chunk("data", {})) << false;
+        QTest::newRow("text") << QByteArray("not a sound") << false;
+        QTest::newRow("nothing") << QByteArray() << false;
+    }
+    void onlyCompleteWaveSoundsAreHandedToThePlayer() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, complete);
+        QCOMPARE(app::iscompletewave(bytes), complete);
+    }
+
     void soundCueWithoutAudioIsQuiet() {
         app::SoundCue cue;
         cue.play();  // the first cue may note once that there is no output
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         for (int i = 0; i < 3; ++i) cue.play();
         QCoreApplication::processEvents();
+    }
+
+    // Needs an audio output (a sound server, even with a null sink); skipped without one.
+    void soundCuePlaysTheLocalFileOrTheBuiltInCopy_data() {
+        QTest::addColumn<QByteArray>("local");  // contents of sound1.mus; empty: no file
+        QTest::addColumn<bool>("builtin");
+        QFile wav(QStringLiteral(":/sound1.mus"));
+        QVERIFY(wav.open(QIODevice::ReadOnly));
+        const QByteArray sound = wav.readAll();
+        QTest::newRow("missing") << QByteArray() << true;
+        QTest::newRow("playable") << sound << false;
+        QTest::newRow("not a sound") << QByteArray("not a sound") << true;
+        QTest::newRow("cut short") << sound.left(60) << true;
+    }
+    void soundCuePlaysTheLocalFileOrTheBuiltInCopy() {
+        QFETCH(QByteArray, local);
+        QFETCH(bool, builtin);
+        if (QMediaDevices::defaultAudioOutput().isNull()) QSKIP("no audio output on this machine");
+        if (!local.isEmpty()) {
+            QFile f(QStringLiteral("sound1.mus"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(local);
+        }
+        app::SoundCue cue;
+        cue.play();
+        auto* effect = cue.findChild<QSoundEffect*>();
+        QVERIFY(effect);
+        QTRY_VERIFY_WITH_TIMEOUT(effect->isPlaying(), 5000);
+        QCOMPARE(cue.source().scheme(), builtin ? QStringLiteral("qrc") : QStringLiteral("file"));
     }
 };
 

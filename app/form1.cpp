@@ -275,11 +275,14 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::reportstartup() {
-    auto* box = new QMessageBox(
-        QMessageBox::Warning, kCaption,
-        QString::fromStdString(m_startstatus.message()) +
-            QStringLiteral("\n\nThe toy starts without a tuvik; press i for a new one."),
-        QMessageBox::Ok, this);
+    // A damaged file may still have given a living pet; anything else leaves the toy waiting.
+    const QString outcome =
+        m_tuvik.clockrunning()
+            ? QStringLiteral("\n\nYour tuvik goes on from what could be read.")
+            : QStringLiteral("\n\nThe toy starts without a tuvik; press i for a new one.");
+    auto* box = new QMessageBox(QMessageBox::Warning, kCaption,
+                                QString::fromStdString(m_startstatus.message()) + outcome,
+                                QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("startupbox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

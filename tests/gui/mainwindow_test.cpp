@@ -1,4 +1,5 @@
 // The main window: its skin, the dot screen it paints, the keys, the clock, and the ways out.
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -499,12 +500,32 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(openbox(form, QStringLiteral("startupbox")));
         QMessageBox* box = openbox(form, QStringLiteral("startupbox"));
         QVERIFY(box->text().contains(QStringLiteral("ctuvik.dat")));
+        QVERIFY(box->text().contains(QStringLiteral("without a tuvik")));
         box->accept();
         settle();
         form.hide();
         form.show();
         settle();
         QVERIFY(!form.findChild<QMessageBox*>());
+    }
+
+    void damagedSaveFileWithALivingPetGoesOnAndSaysSo() {
+        pet::PetRecord r;
+        r.time = 700;
+        r.lifetime = 20000;
+        r.mood = 5;
+        r.behaviour = 5;
+        savepet(r);
+        QFile file(QStringLiteral("ctuvik.dat"));
+        QVERIFY(file.resize(2049));  // cut inside the last value
+        app::Form1 form;
+        QCOMPARE(form.startupstatus().code, storage::Status::Code::Damaged);
+        QVERIFY(child<QTimer>(form, "Timer")->isActive());
+        form.show();
+        QTRY_VERIFY(openbox(form, QStringLiteral("startupbox")));
+        QMessageBox* box = openbox(form, QStringLiteral("startupbox"));
+        QVERIFY(box->text().contains(QStringLiteral("goes on")));
+        box->accept();
     }
 };
 

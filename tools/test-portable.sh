@@ -2,7 +2,7 @@
 # Shows that the pet core is portable: builds the core and the scripted driver natively and for
 # 64-bit Windows (MinGW-w64), plays the same whole pet life through both (the Windows driver
 # under Wine) in separate empty directories, and compares what they print and the save file
-# they write; then compiles the desktop program's sources for Windows, syntax only. Installs
+# they write; then compiles the desktop program's Windows-only code for Windows, syntax only. Installs
 # the cross compiler and Wine when they are missing.
 #
 #   tools/test-portable.sh            build directories under build-portable/
@@ -99,15 +99,21 @@ tail -n 17 "$work/life2.native.out" | grep -q '^clock=stopped' || fail "life2: t
 [ "$(wc -c <"$work/native/ctuvik.dat")" = 2176 ] || fail "ctuvik.dat is not 17 records long"
 
 # The desktop program cannot be built for Windows here (Debian has no Qt for MinGW), but its
-# sources can be compiled for Windows against this machine's Qt headers, syntax only: that
-# catches Windows-only code (keeping on top with SetWindowPos) that does not compile there.
-echo "== the desktop program's sources, compiled for Windows (syntax only)"
+# Windows-only code (keeping on top with SetWindowPos) can be compiled for Windows against this
+# machine's Qt headers, syntax only. The other sources have no Windows branch; they compile the
+# same way for Windows as they do in the native build.
+echo "== the desktop program's Windows-only code, compiled for Windows (syntax only)"
 qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
-if ! (cd "$top" && ls app/*.cpp windows/*.cpp | xargs -P2 -n1 \
-      x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wno-attributes -I. \
-      -I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtMultimedia"); then
-  fail "the desktop program's sources do not compile for Windows"
+mapfile -t windowsonly < <(cd "$top" && grep -l -E '_WIN32|Q_OS_WIN' app/*.cpp windows/*.cpp)
+if [ "${#windowsonly[@]}" = 0 ]; then
+  fail "no Windows-only code found in app/ or windows/"
+elif ! (cd "$top" && printf '%s\n' "${windowsonly[@]}" | xargs -P2 -n1 \
+        x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wno-attributes -I. \
+        -I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtMultimedia"); then
+  fail "Windows-only code does not compile for Windows: ${windowsonly[*]}"
+else
+  echo "compiled for Windows: ${windowsonly[*]}"
 fi
 
-if [ "$failed" = 0 ]; then echo "portable: native and Windows drivers agree; the desktop program's sources compile for Windows"; fi
+if [ "$failed" = 0 ]; then echo "portable: native and Windows drivers agree; the Windows-only code compiles for Windows"; fi
 exit "$failed"

@@ -13,7 +13,9 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== core, driver and their tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVIK_GUI=OFF -DTUVIK_BENCHMARKS=OFF \
+# -O1 with line tables only: half the compile time of an optimised build with full debug data.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DTUVIK_GUI=OFF -DTUVIK_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build build-asan -j"$jobs"
 # Any report aborts the test that made it, which fails the run. The soak plays 200 lives here

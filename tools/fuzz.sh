@@ -31,6 +31,10 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 touch build-fuzz/logs/.started
+# The targets' scratch files, in memory where possible; gone at the end however the run ends.
+TUVIK_FUZZ_TMP=$(mktemp -d -p "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")" tuvik-fuzz.XXXXXX)
+export TUVIK_FUZZ_TMP
+trap 'rm -rf "$TUVIK_FUZZ_TMP"' EXIT
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t"

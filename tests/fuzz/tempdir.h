@@ -1,9 +1,12 @@
 // A private directory for the fuzz targets' files, in memory where the system offers it (saving
-// flushes to disk, which on a real disk would slow every run down). Removed at exit.
+// flushes to disk, which on a real disk would slow every run down). Removed at a normal exit;
+// a fuzzer stopped by Ctrl-C leaves it, so tools/fuzz.sh names a parent in TUVIK_FUZZ_TMP that
+// it removes itself.
 #pragma once
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,8 +17,10 @@ public:
     TempDir() {
         namespace fs = std::filesystem;
         std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const char* chosen = std::getenv("TUVIK_FUZZ_TMP");
+        const fs::path base = chosen && *chosen             ? fs::path(chosen)
+                              : fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
+                                                                 : fs::temp_directory_path();
         std::string name = (base / "tuvik-fuzz-XXXXXX").string();
         if (!::mkdtemp(name.data())) std::abort();
         m_path = name;

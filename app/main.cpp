@@ -1,12 +1,16 @@
 // Virtual Tuvik: a virtual pet on the desktop.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/form1.h"
+#include "app/quitsignals.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Virtual Tuvik"));
     QApplication::setOrganizationName(QStringLiteral("Tuvik Works"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("virtual-tuvik"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/virtual-tuvik.png")));
     // The program ends when X has closed the windows, not when some window is the last.
     application.setQuitOnLastWindowClosed(false);
 
@@ -17,6 +21,10 @@ int main(int argc, char** argv) {
                      &app::Form1::sessionending, Qt::DirectConnection);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &form,
                      &app::Form1::savebeforequit);
+    // A request from the system to end (logout, shutdown, kill) closes the window as the window
+    // manager would, which saves the pet as X does.
+    app::QuitSignals quitsignals;
+    QObject::connect(&quitsignals, &app::QuitSignals::quitrequested, &form, &QWidget::close);
     form.show();
     return application.exec();
 }

@@ -3,7 +3,8 @@
 # quits it with its X key and removes the package again. Needs root (or sudo) for apt-get.
 #
 #   1. by hand, offscreen: /usr/bin/virtual-tuvik started in an empty working directory runs,
-#      keeps its (new, empty) save file there and touches nothing in the user's data directory;
+#      keeps its (new, empty) save file there, touches nothing in the user's data directory and
+#      ends normally on SIGTERM;
 #   2. from the menu, under a virtual X server: the menu entry's command starts the program in
 #      ~/.local/share/virtual-tuvik; a pet saved there is resumed, runs for a few seconds, and a
 #      click on the X key saves it (its time has moved on) and ends the program with status 0;
@@ -82,10 +83,12 @@ else
   fail "by hand: the program ended within 3 s"
   cat "$work/byhand/log" >&2
 fi
-# Offscreen there is no key to press and no window manager to close the window; the program
-# is ended with a signal here, which does not run the X key's save.
+# Offscreen there is no key to press; SIGTERM (as at shutdown) takes the same path as closing
+# the window, so the program ends normally.
 kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
+status=0
+wait "$pid" 2>/dev/null || status=$?
+[ "$status" -eq 0 ] || fail "by hand: SIGTERM ended the program with status $status"
 
 echo "== 2. from the menu, under a virtual X server, quit with the X key"
 home="$work/menu/home"

@@ -18,7 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string errnotext(int err) { return std::generic_category().message(err); }
+// Create a new file for writing; fail if the name exists. The C runtime on Windows lacks "x",
+// and links there are not left lying around by the program.
+#ifdef _WIN32
+constexpr const char* kCreateNew = "wb";
+#else
+constexpr const char* kCreateNew = "wbx";
+#endif
+
+std::string errnotext(int err) {
+    return std::generic_category().message(err);
+}
 
 Status failure(Status::Code code, const fs::path& file, std::string reason) {
     return Status{code, shownpath(file), std::move(reason)};
@@ -34,7 +44,9 @@ int flushtodisk(std::FILE* f) {
 #endif
 }
 
-std::FILE* openfile(const char* path, const char* mode) { return std::fopen(path, mode); }
+std::FILE* openfile(const char* path, const char* mode) {
+    return std::fopen(path, mode);
+}
 
 std::size_t writefile(const void* data, std::size_t size, std::FILE* f) {
     return std::fwrite(data, 1, size, f);
@@ -65,7 +77,8 @@ void syncdirectory(const fs::path& dir) {
 int writeandclose(std::FILE* f, const std::vector<std::uint8_t>& contents) {
     int err = 0;
     errno = 0;
-    if (!contents.empty() && filecalls().write(contents.data(), contents.size(), f) != contents.size())
+    if (!contents.empty() &&
+        filecalls().write(contents.data(), contents.size(), f) != contents.size())
         err = errno ? errno : EIO;
     if (!err && filecalls().flush(f) != 0) err = errno ? errno : EIO;
     if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
@@ -74,7 +87,8 @@ int writeandclose(std::FILE* f, const std::vector<std::uint8_t>& contents) {
 
 Status rewriteinplace(const fs::path& file, const std::vector<std::uint8_t>& contents, int why) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return failure(Status::Code::WriteFailed, file, errnotext(why));
+    if (!fs::is_regular_file(file, ec))
+        return failure(Status::Code::WriteFailed, file, errnotext(why));
     errno = 0;
     std::FILE* f = filecalls().open(file.string().c_str(), "r+b");
     if (!f) return failure(Status::Code::WriteFailed, file, errnotext(errno ? errno : why));
@@ -85,7 +99,9 @@ Status rewriteinplace(const fs::path& file, const std::vector<std::uint8_t>& con
 
 }  // namespace
 
-FileCalls realfilecalls() { return {openfile, writefile, flushtodisk, renamefile}; }
+FileCalls realfilecalls() {
+    return {openfile, writefile, flushtodisk, renamefile};
+}
 
 FileCalls& filecalls() {
     static FileCalls calls = realfilecalls();
@@ -112,7 +128,8 @@ Status readfile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::siz
         std::fclose(f);
         return {};
     }
-    if (!fs::is_regular_file(st)) return failure(Status::Code::CannotOpen, file, "not a regular file");
+    if (!fs::is_regular_file(st))
+        return failure(Status::Code::CannotOpen, file, "not a regular file");
     errno = 0;
     std::FILE* f = filecalls().open(file.string().c_str(), "rb");
     if (!f) return failure(Status::Code::CannotOpen, file, errnotext(errno ? errno : EACCES));
@@ -132,11 +149,17 @@ Status readfile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::siz
 
 Status replacefile(const fs::path& file, const std::vector<std::uint8_t>& contents) {
     std::error_code ec;
-    if (fs::is_directory(file, ec)) return failure(Status::Code::WriteFailed, file, errnotext(EISDIR));
+    if (fs::is_directory(file, ec))
+        return failure(Status::Code::WriteFailed, file, errnotext(EISDIR));
     fs::path temp = file;
     temp += ".new";
+    // A leftover from an interrupted save is removed (a link itself, never what it points to),
+    // and the new one is created exclusively, so the save never writes through a link.
+    fs::remove(temp, ec);
     errno = 0;
-    std::FILE* f = filecalls().open(temp.string().c_str(), "wb");
+    std::FILE* f = filecalls().open(temp.string().c_str(), kCreateNew);
+    if (!f && errno == EEXIST)  // someone else is saving here right now
+        return failure(Status::Code::WriteFailed, file, errnotext(EEXIST));
     if (!f) return rewriteinplace(file, contents, errno ? errno : EACCES);
     if (const int err = writeandclose(f, contents)) {
         fs::remove(temp, ec);

@@ -1,7 +1,6 @@
 // Saving never leaves a half-written pet file: failures injected at every step of the
 // replacement, a process killed at each step and at random moments.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +22,9 @@ namespace {
 using namespace robustness;
 namespace fs = std::filesystem;
 
-bool istemp(const char* path) { return std::string_view(path).ends_with(".new"); }
+bool istemp(const char* path) {
+    return std::string_view(path).ends_with(".new");
+}
 
 // The old file is longer than 17 records: its tail must survive every save.
 Bytes oldfile() {
@@ -51,7 +52,9 @@ std::FILE* openforwritingfails(const char* path, const char* mode) {
     return nullptr;
 }
 std::FILE* opentempondevfull(const char* path, const char* mode) {
-    return storage::realfilecalls().open(istemp(path) ? "/dev/full" : path, mode);
+    // The device exists, so it is opened plainly rather than created.
+    if (istemp(path)) return storage::realfilecalls().open("/dev/full", "wb");
+    return storage::realfilecalls().open(path, mode);
 }
 std::size_t writefails(const void*, std::size_t size, std::FILE*) {
     errno = g_errno;
@@ -73,7 +76,9 @@ struct Failure {
     const char* reason;  // strerror of err, as the user sees it
 };
 
-void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Failure& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class InjectedFailure : public testing::TestWithParam<Failure> {};
 
@@ -104,18 +109,17 @@ TEST_P(InjectedFailure, ReportsTheFileAndReasonAndKeepsTheOldPet) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryStep, InjectedFailure,
-    testing::Values(
-        Failure{"write", [](storage::FileCalls& c) { c.write = writefails; }, ENOSPC,
-                "No space left on device"},
-        Failure{"devfull", [](storage::FileCalls& c) { c.open = opentempondevfull; }, 0,
-                "No space left on device"},
-        Failure{"fsync", [](storage::FileCalls& c) { c.flush = flushfails; }, EIO,
-                "Input/output error"},
-        Failure{"rename", [](storage::FileCalls& c) { c.rename = renamefails; }, EIO,
-                "Input/output error"},
-        // Neither a new file nor the old one can be opened for writing.
-        Failure{"open", [](storage::FileCalls& c) { c.open = openforwritingfails; }, EACCES,
-                "Permission denied"}),
+    testing::Values(Failure{"write", [](storage::FileCalls& c) { c.write = writefails; }, ENOSPC,
+                            "No space left on device"},
+                    Failure{"devfull", [](storage::FileCalls& c) { c.open = opentempondevfull; }, 0,
+                            "No space left on device"},
+                    Failure{"fsync", [](storage::FileCalls& c) { c.flush = flushfails; }, EIO,
+                            "Input/output error"},
+                    Failure{"rename", [](storage::FileCalls& c) { c.rename = renamefails; }, EIO,
+                            "Input/output error"},
+                    // Neither a new file nor the old one can be opened for writing.
+                    Failure{"open", [](storage::FileCalls& c) { c.open = openforwritingfails; },
+                            EACCES, "Permission denied"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InPlaceFallback, DirectoryRefusingNewFilesRewritesTheFileInPlace) {
@@ -183,11 +187,27 @@ void saveandkill(const ScratchDir& dir, Step step) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 }
 
+TEST(LeftoverTempFile, IsReplacedAndALinkThereIsNeverWrittenThrough) {
+    ScratchDir dir;
+    const fs::path victim = dir.path() / "victim";
+    writebytes(victim, Bytes{1, 2, 3});
+    fs::create_symlink(victim, dir.path() / "ctuvik.dat.new");  // left by someone
+    writebytes(dir.file(), oldfile());
+    ASSERT_TRUE(storage::savedata(petB(), dir.file()).ok());
+    EXPECT_EQ(readbytes(victim), (Bytes{1, 2, 3}));
+    pet::PetRecord loaded;
+    ASSERT_TRUE(storage::loaddata(loaded, dir.file()).ok());
+    EXPECT_TRUE(samestored(loaded, petB()));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"ctuvik.dat", "victim"}));
+}
+
 TEST(KilledWhileSaving, AtEachStepTheFileIsTheOldPetOrTheNewOne) {
     const struct {
         Step step;
         bool renamed;
-    } cases[] = {{Step::Opened, false}, {Step::Written, false}, {Step::OnDisk, false},
+    } cases[] = {{Step::Opened, false},
+                 {Step::Written, false},
+                 {Step::OnDisk, false},
                  {Step::Renamed, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.step));
@@ -219,7 +239,8 @@ TEST(KilledWhileSaving, AtRandomMomentsTheFileIsAlwaysWhole) {
     writebytes(dir.file(), old);
     constexpr int kTimed = 20;
     const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < kTimed; ++i) ASSERT_TRUE(storage::savedata(i % 2 ? petA() : petB(), dir.file()).ok());
+    for (int i = 0; i < kTimed; ++i)
+        ASSERT_TRUE(storage::savedata(i % 2 ? petA() : petB(), dir.file()).ok());
     const auto save = (std::chrono::steady_clock::now() - t0) / kTimed;
     const auto window = std::chrono::duration_cast<std::chrono::microseconds>(3 * save).count() + 1;
 
@@ -245,8 +266,8 @@ TEST(KilledWhileSaving, AtRandomMomentsTheFileIsAlwaysWhole) {
         char go;
         ASSERT_EQ(::read(ready[0], &go, 1), 1);
         ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(
-            std::uniform_int_distribution<long long>(0, window)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<long long>(0, window)(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);

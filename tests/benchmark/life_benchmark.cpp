@@ -3,18 +3,12 @@
 
 #include <cstdint>
 
+#include "pet/nullhost.h"
 #include "pet/tuvik.h"
 
 namespace {
 
-struct NullHost final : pet::Host {
-    void soundcue() override {}
-    void startclock() override {}
-    void stopclock() override {}
-    void loadform2() override {}
-    void showoptions() override {}
-    void closeoptions() override {}
-};
+using pet::NullHost;
 
 // Life ticks of an awake pet with nothing due: ageing, walking frames, three draws.
 void AwakeLifeTick(benchmark::State& state) {

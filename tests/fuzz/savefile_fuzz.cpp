@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "pet/nullhost.h"
 #include "pet/tuvik.h"
 #include "storage/savefile.h"
 #include "tempdir.h"
@@ -22,15 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NullHost final : public pet::Host {
-public:
-    void soundcue() override {}
-    void startclock() override {}
-    void stopclock() override {}
-    void loadform2() override {}
-    void showoptions() override {}
-    void closeoptions() override {}
-};
+using pet::NullHost;
 
 // The input read again as choices, from its last byte backwards (so that the front of a save
 // file, which the reader looks at, and the choices change apart); zeros once it is used up.

@@ -11,18 +11,14 @@
 #include <sstream>
 #include <vector>
 
+#include "pet/nullhost.h"
 #include "pet/tuvik.h"
 
 namespace {
 
-class QuietHost final : public pet::Host {
+class QuietHost final : public pet::NullHost {
 public:
-    void soundcue() override {}
-    void startclock() override {}
     void stopclock() override { ++stops; }
-    void loadform2() override {}
-    void showoptions() override {}
-    void closeoptions() override {}
     int stops = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "companion.h"
 
+#include <algorithm>
+
 #include "dpi.h"
 #include "keys.h"
 #include "resource.h"
@@ -79,7 +81,8 @@ void Companion::create() {
 
     for (std::size_t i : sequence) {
         const presentation::Control& c = m_table[i];
-        DWORD style = WS_CHILD | WS_VISIBLE;
+        // Some labels reach under a button: siblings never paint over each other.
+        DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
         const wchar_t* kind = L"BUTTON";
         switch (c.kind) {
             case presentation::ControlKind::Label:
@@ -115,6 +118,7 @@ void Companion::layout(UINT dpi) {
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(m_controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts.back().get()),
                      TRUE);
+        fitlabel(i);
     }
     const DWORD exstyle = static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_EXSTYLE));
     const RECT frame =
@@ -145,6 +149,29 @@ bool Companion::dialogmessage(MSG& message) {
 
 void Companion::settext(std::size_t index, std::string_view text) {
     SetWindowTextW(m_controls.at(index), widen(text).c_str());
+    fitlabel(index);
+}
+
+void Companion::fitlabel(std::size_t index) {
+    // A one-line label whose text is wider in the font at hand (a fallback family, another
+    // DPI) grows to the right as far as the window allows, rather than clip or wrap its text.
+    const presentation::Control& c = m_table[index];
+    if (c.kind != presentation::ControlKind::Label || c.align != presentation::Align::Left) return;
+    HWND label = m_controls[index];
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, m_fonts[index].get());
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    const RECT place = scaledrect(c.place, m_dpi);
+    const int room = scaled(m_client.width, m_dpi) - place.left;
+    const int width = std::min(std::max<int>(place.right - place.left, extent.cx + 1), room);
+    SetWindowPos(label, nullptr, 0, 0, width, place.bottom - place.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK Companion::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

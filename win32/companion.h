@@ -59,6 +59,7 @@ class Companion {
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
     void layout(UINT dpi);
+    void fitlabel(std::size_t index);
     int controlid(std::size_t index) const;
     std::size_t indexofid(int id) const;
     std::size_t indexofwindow(HWND control) const;

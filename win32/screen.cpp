@@ -112,12 +112,14 @@ void Screen::build(UINT dpi, const display::DotGrid& grid) {
     for (const presentation::Panel& p : presentation::kPanels) {
         const RECT place = scaledrect(p.place, dpi);
         m_panels.push_back(place);
-        fill(m_skin, place, GetSysColor(COLOR_BTNFACE));
         const int saved = SaveDC(m_skin);
         IntersectClipRect(m_skin, place.left, place.top, place.right, place.bottom);
+        // The image's edges are scaled like the panel's, so that it meets the same pixels.
         HBITMAP image = m_images.get(p.image);
-        const SIZE size = imagesize(image, dpi);
-        drawimage(m_skin, image, place.left, place.top, size.cx, size.cy);
+        const SIZE natural = imagesize(image, kBaseDpi);
+        const RECT drawn = scaledrect({p.place.left, p.place.top, natural.cx, natural.cy}, dpi);
+        drawimage(m_skin, image, drawn.left, drawn.top, drawn.right - drawn.left,
+                  drawn.bottom - drawn.top);
         RestoreDC(m_skin, saved);
     }
 

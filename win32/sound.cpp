@@ -39,12 +39,13 @@ std::vector<std::uint8_t> readsoundfile(const wchar_t* name) {
 }
 
 Sound::~Sound() {
-    PlaySoundW(nullptr, nullptr, 0);
+    if (m_played) PlaySoundW(nullptr, nullptr, 0);
 }
 
 void Sound::play() {
     // The player keeps reading the memory of a playing sound: stop it before the buffer goes.
-    PlaySoundW(nullptr, nullptr, 0);
+    if (m_played) PlaySoundW(nullptr, nullptr, 0);
+    m_played = true;
     m_file = readsoundfile(kSoundFile);
     // PlaySound reports success for a file it cannot play, so the bytes are checked here and
     // played from memory: what was checked is what plays.

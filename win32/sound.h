@@ -16,6 +16,7 @@ class Sound {
 
   private:
     std::vector<std::uint8_t> m_file;  // what is playing from the file, kept while it plays
+    bool m_played = false;
 };
 
 // The whole file, or nothing when it cannot be read or is larger than a sound may be.

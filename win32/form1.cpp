@@ -94,6 +94,7 @@ void Form1::createkeys() {
                                     WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, m_window,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstKeyId + i)),
                                     instance, nullptr);
+        m_names.set(m_keys[i], widen(kKeys[i].purpose));
     }
 }
 
@@ -320,6 +321,7 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             if (wparam) m_controller.ending();
             return 0;
         case WM_DESTROY:
+            m_names.clear();
             stopclock();
             PostQuitMessage(m_status);
             return 0;

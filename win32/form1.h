@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 
+#include "accessible.h"
 #include "fonts.h"
 #include "form2.h"
 #include "form3.h"
@@ -63,6 +64,7 @@ class Form1 final : public presentation::Frontend {
     void showquestion(presentation::Question question);
     void showreport();
 
+    AccessibleNames m_names;
     pet::Generator m_random;
     presentation::Controller m_controller;
     Images m_images;

@@ -57,8 +57,7 @@ UINT pointdpi(POINT point) {
 }
 
 RECT scaledrect(const presentation::Rect& r, UINT dpi) {
-    return {scaled(r.left, dpi), scaled(r.top, dpi), scaled(r.right(), dpi),
-            scaled(r.bottom(), dpi)};
+    return torect(scalededges(r, dpi));
 }
 
 RECT framefor(int clientwidth, int clientheight, DWORD style, DWORD exstyle, UINT dpi) {

@@ -6,10 +6,9 @@
 #include <windows.h>
 
 #include "presentation/geometry.h"
+#include "scale.h"
 
 namespace win32 {
-
-inline constexpr UINT kBaseDpi = 96;
 
 // Per-monitor awareness (version 2 where the system has it) when the manifest was not honoured.
 void declaredpiawareness();
@@ -19,12 +18,11 @@ UINT windowdpi(HWND window);
 // The DPI of the monitor that holds a point of the screen.
 UINT pointdpi(POINT point);
 
-// A length of the 96-dpi layout at this DPI, rounded to the nearest pixel.
-inline int scaled(int length, UINT dpi) {
-    return MulDiv(length, static_cast<int>(dpi), static_cast<int>(kBaseDpi));
-}
-// A rectangle of the layout: its edges are scaled, so neighbours stay neighbours.
+// A rectangle of the layout at this DPI (scalededges as a RECT).
 RECT scaledrect(const presentation::Rect& r, UINT dpi);
+inline RECT torect(const Edges& e) {
+    return {e.left, e.top, e.right, e.bottom};
+}
 
 // The frame around a client area of the given size at this DPI.
 RECT framefor(int clientwidth, int clientheight, DWORD style, DWORD exstyle, UINT dpi);

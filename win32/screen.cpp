@@ -57,19 +57,6 @@ void drawimage(HDC dc, HBITMAP image, int x, int y, int width, int height) {
     DeleteDC(source);
 }
 
-RECT dotsquare(int index, UINT dpi) {
-    const presentation::Rect r = presentation::dotrect(index);
-    const int left = scaled(r.left, dpi);
-    const int top = scaled(r.top, dpi);
-    const int size = scaled(r.width, dpi);
-    return {left, top, left + size, top + size};
-}
-
-int dotring(UINT dpi) {
-    const int ring = static_cast<int>(dpi / kBaseDpi);
-    return ring < 1 ? 1 : ring;
-}
-
 Screen::~Screen() {
     release();
 }
@@ -128,7 +115,7 @@ void Screen::build(UINT dpi, const display::DotGrid& grid) {
 }
 
 void Screen::drawdot(const display::DotGrid& grid, int index) {
-    RECT square = dotsquare(index, m_dpi);
+    RECT square = torect(dotsquare(index, m_dpi));
     fill(m_surface, square, colourref(presentation::bordercolour(grid.look(index))));
     const int ring = dotring(m_dpi);
     RECT inside{square.left + ring, square.top + ring, square.right - ring, square.bottom - ring};
@@ -149,7 +136,7 @@ std::vector<RECT> Screen::update(const display::DotGrid& grid,
     for (int k = 0; k < display::kDotCount; ++k) {
         if (!dots.test(static_cast<std::size_t>(k))) continue;
         drawdot(grid, k);
-        changed.push_back(dotsquare(k, m_dpi));
+        changed.push_back(torect(dotsquare(k, m_dpi)));
     }
     return changed;
 }

@@ -34,11 +34,6 @@ void drawimage(HDC dc, HBITMAP image, int x, int y, int width, int height);
 // An image's size scaled from 96 dpi.
 SIZE imagesize(HBITMAP image, UINT dpi);
 
-// A dot's square at this DPI: whole pixels, the same size for every dot.
-RECT dotsquare(int index, UINT dpi);
-// The width of a dot's border ring at this DPI.
-int dotring(UINT dpi);
-
 class Screen {
   public:
     explicit Screen(const Images& images) : m_images(images) {}

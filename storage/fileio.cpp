@@ -194,8 +194,9 @@ std::atomic<unsigned long> g_serial{0};
 
 // The process that made a temp file of this file, from its name; nullopt for other names.
 std::optional<unsigned long> tempowner(std::string_view name, std::string_view base) {
-    if (name.size() <= base.size() + 1 || !name.starts_with(base) || name[base.size()] != '.' ||
-        !name.ends_with(".new"))
+    constexpr std::size_t kShortest = 1 + 3 + 4;  // ".1.2.new" after the base
+    if (name.size() < base.size() + kShortest || !name.starts_with(base) ||
+        name[base.size()] != '.' || !name.ends_with(".new"))
         return std::nullopt;
     name.remove_prefix(base.size() + 1);
     name.remove_suffix(4);
@@ -255,7 +256,7 @@ int writeall(std::FILE* to, std::span<const std::uint8_t> head, std::FILE* from)
     if (!head.empty() && filecalls().write(head.data(), head.size(), to) != head.size())
         return lasterrno(EIO);
     if (!from) return 0;
-    std::uint8_t piece[64 * 1024];
+    std::uint8_t piece[8 * 1024];
     std::size_t skip = head.size();  // the old file's own records
     for (;;) {
         errno = 0;

@@ -1,10 +1,13 @@
-// Whole-file reads and crash-safe whole-file replacement, with failures as values.
+// Whole-file reads and crash-safe replacement of the pet file, with failures as values.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <span>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "storage/savefile.h"
@@ -13,12 +16,25 @@ namespace storage {
 
 // The platform calls that reading and replacing the file go through. The program always uses
 // the real ones; a test may point single members elsewhere to make a call fail at a chosen
-// moment (and puts them back afterwards). A failing call sets errno as the real one does.
+// moment (and puts them back afterwards), or swap in a whole file system held in memory. A
+// failing call sets errno as the real one does.
 struct FileCalls {
-    std::FILE* (*open)(const char* path, const char* mode);            // fopen
-    std::size_t (*write)(const void* data, std::size_t size, std::FILE* f);  // fwrite; bytes written
-    int (*flush)(std::FILE* f);                                        // fflush then fsync; 0 or -1
-    int (*rename)(const char* from, const char* to);                   // replaces "to"; 0 or -1
+    // fopen; an "x" in the mode creates the file exclusively (failing with EEXIST) everywhere.
+    std::FILE* (*open)(const std::filesystem::path& path, const char* mode);
+    std::size_t (*read)(void* data, std::size_t size, std::FILE* f);         // fread
+    std::size_t (*write)(const void* data, std::size_t size, std::FILE* f);  // fwrite
+    int (*flush)(std::FILE* f);  // fflush, then onto the disk; 0 or -1
+    int (*close)(std::FILE* f);  // fclose; 0 or -1
+    // Replaces "to" where it exists, in one step; 0 or -1.
+    int (*rename)(const std::filesystem::path& from, const std::filesystem::path& to);
+    int (*remove)(const std::filesystem::path& path);  // a file or a link itself; 0 or -1
+    // The entry itself, a link not followed (symlink_status); not_found when there is none.
+    std::filesystem::file_status (*status)(const std::filesystem::path& path, std::error_code& ec);
+    std::filesystem::path (*readlink)(const std::filesystem::path& link, std::error_code& ec);
+    void (*setperms)(const std::filesystem::path& path, std::filesystem::perms perms);
+    // The names in a directory (for old temp files left by a save that was killed).
+    std::vector<std::string> (*list)(const std::filesystem::path& dir);
+    void (*syncdir)(const std::filesystem::path& dir);  // a rename in it reaches the disk
 };
 
 // The calls in use. realfilecalls() gives the program's own.
@@ -31,12 +47,19 @@ FileCalls realfilecalls();
 Status readfile(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
                 std::size_t maxbytes, bool create);
 
-// Replaces the file's contents: the new contents go to a file beside it, reach the disk, and
-// are renamed over it, so a crash leaves either the old file or the new one. Where the
-// directory takes no new file but the file itself is writable, it is rewritten in place.
-Status replacefile(const std::filesystem::path& file, const std::vector<std::uint8_t>& contents);
+// Replaces the start of the file with head and keeps whatever the old file held after it. The
+// new file is written beside the old one under a name of its own, reaches the disk, and is
+// renamed over it, so a crash leaves either the old file or the new one, and two savers never
+// touch each other's new file. A link is followed to the file it names, which is replaced (or
+// created); the link stays. Where the directory takes no new file but the file itself is
+// writable, the head is rewritten in place.
+Status replacehead(const std::filesystem::path& file, std::span<const std::uint8_t> head);
 
-// The path as the user should see it in a message.
+// The name of a save's new file beside the file: "<name>.<process>.<serial>.new".
+std::filesystem::path tempname(const std::filesystem::path& file, unsigned long process,
+                               unsigned long serial);
+
+// The path as the user should see it in a message (absolute, UTF-8).
 std::string shownpath(const std::filesystem::path& file);
 
 }  // namespace storage

@@ -1,6 +1,7 @@
 // The pet file: 17 records of 128 bytes, little-endian integers, one length-prefixed text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,15 +10,11 @@
 #include <vector>
 
 #include "pet/record.h"
+#include "storage/layout.h"
 
 namespace storage {
 
 inline constexpr char kFileName[] = "ctuvik.dat";
-inline constexpr std::size_t kRecordSize = 128;
-inline constexpr std::size_t kRecordCount = 17;
-inline constexpr std::size_t kFileSize = kRecordSize * kRecordCount;  // 2176
-inline constexpr std::size_t kMaxText = kRecordSize - 2;              // 126
-inline constexpr std::int32_t kMagic = 437983;                        // record 1
 
 // Outcome of reading or writing the file. Nothing is thrown; the caller tells the user.
 struct Status {
@@ -27,9 +24,13 @@ struct Status {
     Code code = Code::Ok;
     std::string path;    // the file concerned, as the user should see it
     std::string reason;  // the system's words for what went wrong
+    // What stood in the way when it is not the file itself: the folder that takes no new file,
+    // the place a link points to. Empty otherwise.
+    std::string obstacle;
 
     bool ok() const { return code == Code::Ok; }
-    // One sentence for a message box, e.g. "Could not save the pet to ...: No space left".
+    // One sentence for a message box, e.g. "Could not save the pet to ...: No space left", with
+    // the obstacle named before the reason when there is one.
     std::string message() const;
 };
 
@@ -45,13 +46,16 @@ std::string damage(std::span<const std::uint8_t> bytes);
 // The complete new file: 17 records with zero filler, followed by whatever the old file held
 // after record 17.
 std::vector<std::uint8_t> encode(const pet::PetRecord& r, std::span<const std::uint8_t> old);
+// Only the 17 records.
+std::array<std::uint8_t, kFileSize> encoderecords(const pet::PetRecord& r);
 
 // Reads the file into the record, creating it empty when it does not exist. When the file
 // cannot be opened or read the record is left as it was; when it is damaged the record takes
 // what could be read and the status says what was wrong.
 Status loaddata(pet::PetRecord& r, const std::filesystem::path& file);
 
-// Writes the record. The old file is replaced whole or not at all.
+// Writes the record. The old file is replaced whole or not at all; its bytes after record 17 are
+// kept. A link is followed: the file it points to is replaced (or created) and the link stays.
 Status savedata(const pet::PetRecord& r, const std::filesystem::path& file);
 
 }  // namespace storage

@@ -1,7 +1,6 @@
 // Bad save files and failing platform calls: each gives a status naming the file and the
 // reason, and nothing of the pet is lost.
 #include <gtest/gtest.h>
-
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,7 +61,8 @@ TEST(BadSaveFile, ADirectoryIsReportedAndLeftAlone) {
     // The whole program: start-up and X report it, and the run ends normally.
     const DriverRun run = runin(dir.path(), "startup\nkey i yes\ntick 20\nkey X\n");
     EXPECT_EQ(run.exit, 1);
-    EXPECT_TRUE(contains(run.err, "line 1: Could not open the pet file \"" + storage::shownpath(dir.file())))
+    EXPECT_TRUE(contains(run.err,
+                         "line 1: Could not open the pet file \"" + storage::shownpath(dir.file())))
         << run.err;
     EXPECT_TRUE(contains(run.err, "line 4: Could not save the pet to")) << run.err;
     EXPECT_TRUE(fs::is_directory(dir.file()));
@@ -105,20 +105,23 @@ pet::PetRecord cutpet() {
 
 struct Damage {
     const char* name;
-    std::size_t size;           // the full file cut to this many bytes
-    std::uint16_t textlength;   // written into record 9's length, or 0 to keep "sick"
-    const char* damage;         // part of the reason, or "" for a file that is fine
+    std::size_t size;          // the full file cut to this many bytes
+    std::uint16_t textlength;  // written into record 9's length, or 0 to keep "sick"
+    const char* damage;        // part of the reason, or "" for a file that is fine
     void (*check)(const pet::PetRecord&);
 };
 
-void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
 
 class DamagedFile : public testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedFile, LoadsWhatIsThereAndSaysWhatIsNot) {
     const Damage& d = GetParam();
     Bytes bytes = storage::encode(cutpet(), {});
-    for (std::size_t i = 0; i < storage::kMaxText; ++i) bytes[1026 + i] = static_cast<std::uint8_t>('A' + i % 26);
+    for (std::size_t i = 0; i < storage::kMaxText; ++i)
+        bytes[1026 + i] = static_cast<std::uint8_t>('A' + i % 26);
     if (d.textlength) {
         bytes[1024] = static_cast<std::uint8_t>(d.textlength & 0xFF);
         bytes[1025] = static_cast<std::uint8_t>(d.textlength >> 8);
@@ -250,7 +253,8 @@ TEST(ReadOnlyDirectory, NothingIsWrittenAndTheFileIsKept) {
 
         // A file in a read-only directory: loads, but cannot be saved.
         pet::PetRecord r;
-        check(storage::loaddata(r, full / "ctuvik.dat").ok() && samestored(r, petA()), "load from read-only");
+        check(storage::loaddata(r, full / "ctuvik.dat").ok() && samestored(r, petA()),
+              "load from read-only");
         const storage::Status save = storage::savedata(petB(), full / "ctuvik.dat");
         check(save.code == Code::WriteFailed, "save in read-only: " + save.message());
         check(save.reason == "Read-only file system", "reason: " + save.reason);
@@ -266,8 +270,8 @@ TEST(ReadOnlyDirectory, NothingIsWrittenAndTheFileIsKept) {
 
         // The directory takes no new file, but the file itself is writable (mounted over it from
         // a writable place): the save is written in place.
-        if (::mount((writable / "ctuvik.dat").c_str(), (full / "ctuvik.dat").c_str(), nullptr, MS_BIND,
-                    nullptr) != 0)
+        if (::mount((writable / "ctuvik.dat").c_str(), (full / "ctuvik.dat").c_str(), nullptr,
+                    MS_BIND, nullptr) != 0)
             return kCannotMount;
         const storage::Status inplace = storage::savedata(petB(), full / "ctuvik.dat");
         check(inplace.ok(), "in-place save: " + inplace.message());

@@ -22,8 +22,8 @@ namespace {
 using namespace robustness;
 namespace fs = std::filesystem;
 
-bool istemp(const char* path) {
-    return std::string_view(path).ends_with(".new");
+bool istemp(const fs::path& path) {
+    return path.string().ends_with(".new");
 }
 
 // The old file is longer than 17 records: its tail must survive every save.
@@ -39,19 +39,19 @@ Bytes oldfile() {
 
 int g_errno = 0;  // what the failing call reports
 
-std::FILE* opentempfails(const char* path, const char* mode) {
+std::FILE* opentempfails(const fs::path& path, const char* mode) {
     if (istemp(path)) {
         errno = g_errno;
         return nullptr;
     }
     return storage::realfilecalls().open(path, mode);
 }
-std::FILE* openforwritingfails(const char* path, const char* mode) {
+std::FILE* openforwritingfails(const fs::path& path, const char* mode) {
     if (std::string_view(mode) == "rb") return storage::realfilecalls().open(path, mode);
     errno = g_errno;
     return nullptr;
 }
-std::FILE* opentempondevfull(const char* path, const char* mode) {
+std::FILE* opentempondevfull(const fs::path& path, const char* mode) {
     // The device exists, so it is opened plainly rather than created.
     if (istemp(path)) return storage::realfilecalls().open("/dev/full", "wb");
     return storage::realfilecalls().open(path, mode);
@@ -64,7 +64,7 @@ int flushfails(std::FILE*) {
     errno = g_errno;
     return -1;
 }
-int renamefails(const char*, const char*) {
+int renamefails(const fs::path&, const fs::path&) {
     errno = g_errno;
     return -1;
 }
@@ -147,7 +147,7 @@ TEST(InPlaceFallback, DirectoryRefusingNewFilesRewritesTheFileInPlace) {
 enum class Step { Opened, Written, OnDisk, Renamed };
 Step g_killat;
 
-std::FILE* openthendie(const char* path, const char* mode) {
+std::FILE* openthendie(const fs::path& path, const char* mode) {
     std::FILE* f = storage::realfilecalls().open(path, mode);
     if (g_killat == Step::Opened && istemp(path)) ::raise(SIGKILL);
     return f;
@@ -162,7 +162,7 @@ int flushthendie(std::FILE* f) {
     if (g_killat == Step::OnDisk) ::raise(SIGKILL);
     return rc;
 }
-int renamethendie(const char* from, const char* to) {
+int renamethendie(const fs::path& from, const fs::path& to) {
     const int rc = storage::realfilecalls().rename(from, to);
     if (g_killat == Step::Renamed) ::raise(SIGKILL);
     return rc;
@@ -187,18 +187,55 @@ void saveandkill(const ScratchDir& dir, Step step) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 }
 
-TEST(LeftoverTempFile, IsReplacedAndALinkThereIsNeverWrittenThrough) {
+// A link planted under the name the save is about to take.
+fs::path g_victim;
+std::FILE* openafterplantinglink(const fs::path& path, const char* mode) {
+    if (istemp(path) && !fs::exists(fs::symlink_status(path))) fs::create_symlink(g_victim, path);
+    return storage::realfilecalls().open(path, mode);
+}
+
+TEST(LeftoverTempFile, ALinkThereIsNeverWrittenThroughAndDeadSaversLeftoversGo) {
     ScratchDir dir;
-    const fs::path victim = dir.path() / "victim";
-    writebytes(victim, Bytes{1, 2, 3});
-    fs::create_symlink(victim, dir.path() / "ctuvik.dat.new");  // left by someone
+    g_victim = dir.path() / "victim";
+    writebytes(g_victim, Bytes{1, 2, 3});
     writebytes(dir.file(), oldfile());
-    ASSERT_TRUE(storage::savedata(petB(), dir.file()).ok());
-    EXPECT_EQ(readbytes(victim), (Bytes{1, 2, 3}));
-    pet::PetRecord loaded;
-    ASSERT_TRUE(storage::loaddata(loaded, dir.file()).ok());
-    EXPECT_TRUE(samestored(loaded, petB()));
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"ctuvik.dat", "victim"}));
+    // What a killed save of a process that no longer runs left behind.
+    const pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    const fs::path leftover = storage::tempname(dir.file(), static_cast<unsigned long>(dead), 3);
+    writebytes(leftover, Bytes{9});
+    // One of a running process (this one, under a name the save never takes) stays.
+    const fs::path running = dir.path() / ("ctuvik.dat." + std::to_string(::getpid()) + ".x.new");
+    writebytes(running, Bytes{8});
+    {
+        RestoreFileCalls restore;
+        storage::filecalls().open = openafterplantinglink;  // every name tried is taken by a link
+        const storage::Status s = storage::savedata(petB(), dir.file());
+        EXPECT_EQ(s.code, storage::Status::Code::WriteFailed);
+        EXPECT_EQ(s.reason, "File exists");
+    }
+    EXPECT_EQ(readbytes(g_victim), (Bytes{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(running));
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        if (fs::is_symlink(e.symlink_status())) fs::remove(e.path());
+
+    // One link in the way: the save takes the next name.
+    {
+        RestoreFileCalls restore;
+        static int planted;
+        planted = 0;
+        storage::filecalls().open = [](const fs::path& path, const char* mode) {
+            if (istemp(path) && planted++ == 0) fs::create_symlink(g_victim, path);
+            return storage::realfilecalls().open(path, mode);
+        };
+        ASSERT_TRUE(storage::savedata(petB(), dir.file()).ok());
+        EXPECT_EQ(planted, 2);
+    }
+    EXPECT_EQ(readbytes(g_victim), (Bytes{1, 2, 3}));
+    EXPECT_EQ(readbytes(dir.file()), storage::encode(petB(), oldfile()));
 }
 
 TEST(KilledWhileSaving, AtEachStepTheFileIsTheOldPetOrTheNewOne) {
@@ -276,10 +313,11 @@ TEST(KilledWhileSaving, AtRandomMomentsTheFileIsAlwaysWhole) {
         ASSERT_TRUE(now == fileA || now == fileB)
             << "round " << round << ": a file of " << now.size() << " bytes that is neither pet";
         (now == fileA ? sawA : sawB)++;
-        if (fs::exists(dir.path() / "ctuvik.dat.new")) {
-            ++temps;
-            fs::remove(dir.path() / "ctuvik.dat.new");
-        }
+        for (const std::string& name : dir.entries())
+            if (name != "ctuvik.dat") {
+                ++temps;
+                fs::remove(dir.path() / name);
+            }
     }
     std::cout << "[ kills    ] " << kRounds << " kills over a "
               << std::chrono::duration_cast<std::chrono::microseconds>(save).count()

@@ -18,7 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A fresh directory, removed with everything in it at the end of the scope.
 class ScratchDir {
-public:
+  public:
     ScratchDir();
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
@@ -27,9 +27,10 @@ public:
     const std::filesystem::path& path() const { return m_path; }
     std::filesystem::path file() const { return m_path / "ctuvik.dat"; }
     // Names of everything in the directory, sorted.
-    std::vector<std::string> entries() const;
+    std::vector<std::string> entries() const { return entriesof(m_path); }
+    static std::vector<std::string> entriesof(const std::filesystem::path& dir);
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

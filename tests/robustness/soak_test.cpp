@@ -17,7 +17,7 @@
 namespace {
 
 class QuietHost final : public pet::NullHost {
-public:
+  public:
     void stopclock() override { ++stops; }
     int stops = 0;
 };
@@ -25,12 +25,13 @@ public:
 // The program's generator. Only the clock seeding is replaced, by a seed of our choosing, so
 // that every life can be played again from its number.
 class SeededGenerator final : public pet::RandomSource {
-public:
-    SeededGenerator(std::uint32_t initial, std::uint32_t clockseed) : m_generator(initial), m_clockseed(clockseed) {}
+  public:
+    SeededGenerator(std::uint32_t initial, std::uint32_t clockseed)
+        : m_generator(initial), m_clockseed(clockseed) {}
     float draw() override { return m_generator.draw(); }
     void seedfromclock() override { m_generator.seed(m_clockseed); }
 
-private:
+  private:
     pet::Generator m_generator;
     std::uint32_t m_clockseed;
 };
@@ -49,10 +50,10 @@ struct Life {
 std::string describe(const pet::PetRecord& r) {
     std::ostringstream s;
     s << "time=" << r.time << " lifetime=" << r.lifetime << " eventtime=" << r.eventtime
-      << " sleeptime=" << r.sleeptime << " sleeping=" << r.sleeping << " sleeplength=" << r.sleeplength
-      << " sleepfor=" << r.sleepfor << " age=" << r.age << " ageshown=" << r.ageshown
-      << " sickflag=" << r.sickflag << " foodamount=" << r.foodamount << " mood=" << r.mood
-      << " behaviour=" << r.behaviour;
+      << " sleeptime=" << r.sleeptime << " sleeping=" << r.sleeping
+      << " sleeplength=" << r.sleeplength << " sleepfor=" << r.sleepfor << " age=" << r.age
+      << " ageshown=" << r.ageshown << " sickflag=" << r.sickflag << " foodamount=" << r.foodamount
+      << " mood=" << r.mood << " behaviour=" << r.behaviour;
     return s.str();
 }
 
@@ -90,14 +91,16 @@ Life playlife(std::uint32_t number) {
     pet::PetRecord& r = t.record();
     auto fail = [&](const std::string& what) {
         std::ostringstream s;
-        s << "life " << number << ", tick " << life.ticks << ": " << what << " [" << describe(r) << "]";
+        s << "life " << number << ", tick " << life.ticks << ": " << what << " [" << describe(r)
+          << "]";
         life.failure = s.str();
     };
     // What must hold at every moment of a life begun by a reset.
     auto always = [&](const pet::PetRecord& before) {
         if (r.foodamount < 0 || r.foodamount > 10) return fail("foodamount out of 0..10"), false;
         if (r.age < before.age) return fail("age fell from " + std::to_string(before.age)), false;
-        if (r.ageshown < before.ageshown) return fail("ageshown fell from " + std::to_string(before.ageshown)), false;
+        if (r.ageshown < before.ageshown)
+            return fail("ageshown fell from " + std::to_string(before.ageshown)), false;
         return true;
     };
 
@@ -124,7 +127,8 @@ Life playlife(std::uint32_t number) {
         if (awaketick && r.age > r.lifetime && !died) return fail("outlived its lifetime"), life;
         if (died) {
             if (host.stops != 1) return fail("the clock was not stopped once"), life;
-            if (!samegrid(t.grid(), deathpicture())) return fail("no death picture on the grid"), life;
+            if (!samegrid(t.grid(), deathpicture()))
+                return fail("no death picture on the grid"), life;
             break;
         }
 
@@ -132,16 +136,28 @@ Life playlife(std::uint32_t number) {
         if (chance(hands) >= carer.attention) continue;
         const pet::PetRecord beforecare = r;
         if (carer.sensible) {
-            if (r.sickflag == pet::kTrue) t.rightkeypressed();
-            else if (r.foodamount <= 3) t.feedaction();
-            else if (r.mood < 3) t.petaction();
-            else if (r.behaviour < 3) t.spankaction();
+            if (r.sickflag == pet::kTrue)
+                t.rightkeypressed();
+            else if (r.foodamount <= 3)
+                t.feedaction();
+            else if (r.mood < 3)
+                t.petaction();
+            else if (r.behaviour < 3)
+                t.spankaction();
         } else {
             switch (hands() % 4) {
-                case 0: t.rightkeypressed(); break;
-                case 1: t.feedaction(); break;
-                case 2: t.petaction(); break;
-                default: t.spankaction(); break;
+                case 0:
+                    t.rightkeypressed();
+                    break;
+                case 1:
+                    t.feedaction();
+                    break;
+                case 2:
+                    t.petaction();
+                    break;
+                default:
+                    t.spankaction();
+                    break;
             }
         }
         if (!always(beforecare)) return life;
@@ -164,7 +180,8 @@ TEST(Soak, WholeLivesKeepTheirPromises) {
         ASSERT_EQ(life.failure, "");
         spans.push_back(life.ticks);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::sort(spans.begin(), spans.end());
     long total = 0;
     for (long s : spans) total += s;

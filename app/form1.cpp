@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/beacon.h"
 #include "app/dotpainter.h"
 #include "app/keepontop.h"
 #include "presentation/layout.h"
@@ -81,6 +83,14 @@ Form1::Form1(QWidget* parent)
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     }
 
+    m_claimed = m_controller.claimfolder();
+    if (!m_claimed) return;
+    auto* beacon = new Beacon(QDir::currentPath(), this);
+    connect(beacon, &Beacon::called, this, [this] {
+        if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
+    });
     m_controller.startup();
 }
 

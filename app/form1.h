@@ -29,6 +29,9 @@ class Form1 : public QWidget, public presentation::Frontend {
     ~Form1() override;
 
     presentation::Controller& controller() { return m_controller; }
+    // False when another toy holds the pet's folder: the window did not start its pet and the
+    // program should end (see presentation::folderbusyreport).
+    bool claimed() const { return m_claimed; }
     pet::Tuvik& tuvik() { return m_controller.tuvik(); }
     // How reading the save file went at start-up.
     const storage::Status& startupstatus() const { return m_controller.startupstatus(); }
@@ -87,7 +90,8 @@ class Form1 : public QWidget, public presentation::Frontend {
     QPointer<windows::Form3> m_form3;
     QPointer<QMessageBox> m_resetbox;  // the reset question while it is open
     QPointer<QMessageBox> m_savebox;   // the quit-without-saving question while it is open
-    bool m_quitting = false;           // the controller has asked to quit
+    bool m_claimed = false;
+    bool m_quitting = false;  // the controller has asked to quit
     int m_exitstatus = 0;
 };
 

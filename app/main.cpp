@@ -1,9 +1,14 @@
 // Virtual Tuvik: a virtual pet on the desktop.
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QMessageBox>
+#include <cstdio>
 
+#include "app/beacon.h"
 #include "app/form1.h"
 #include "app/quitsignals.h"
+#include "presentation/strings.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -15,6 +20,18 @@ int main(int argc, char** argv) {
     application.setQuitOnLastWindowClosed(false);
 
     app::Form1 form;
+    if (!form.claimed()) {
+        // Another toy looks after the pet of this folder: bring it forward and leave.
+        const std::string report = presentation::folderbusyreport(form.controller().folderlock());
+        std::fprintf(stderr, "virtual-tuvik: %s\n",
+                     form.controller().folderlock().message().c_str());
+        app::Beacon::call(QDir::currentPath());
+        QMessageBox box(QMessageBox::Information, form.windowTitle(),
+                        QString::fromStdString(report), QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("folderbusybox"));
+        box.exec();
+        return 0;
+    }
     QObject::connect(
         &form, &app::Form1::exited, &application,
         [&form] { QCoreApplication::exit(form.exitstatus()); }, Qt::QueuedConnection);

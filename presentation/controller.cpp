@@ -8,7 +8,14 @@
 namespace presentation {
 
 Controller::Controller(Frontend& front, pet::RandomSource& random, std::filesystem::path savefile)
-    : m_front(front), m_tuvik(*this, random, std::move(savefile)) {}
+    : m_front(front),
+      m_folder(savefile.has_parent_path() ? savefile.parent_path() : std::filesystem::path(".")),
+      m_tuvik(*this, random, std::move(savefile)) {}
+
+bool Controller::claimfolder() {
+    m_lock = storage::FolderLock::acquire(m_folder);
+    return m_lock.state() != storage::FolderLock::State::Busy;
+}
 
 const storage::Status& Controller::startup() {
     m_startstatus = m_tuvik.startup();

@@ -12,6 +12,7 @@
 #include "pet/tuvik.h"
 #include "presentation/frontend.h"
 #include "presentation/layout.h"
+#include "storage/folderlock.h"
 #include "storage/savefile.h"
 
 namespace presentation {
@@ -27,6 +28,13 @@ class Controller : private pet::Host {
     pet::Tuvik& tuvik() { return m_tuvik; }
     const pet::PetRecord& record() const { return m_tuvik.record(); }
     const display::DotGrid& grid() const { return m_tuvik.grid(); }
+
+    // Claims the pet's folder for as long as this controller lives, before the start-up
+    // sequence. False when another toy runs there: the front end shows folderbusyreport(),
+    // brings that toy forward where it can, and ends without touching the file. A folder that
+    // takes no lock file (read-only) is not refused: saving there fails with its own message.
+    bool claimfolder();
+    const storage::FolderLock& folderlock() const { return m_lock; }
 
     // The start-up sequence, before the window first shows. Returns how reading the file went.
     const storage::Status& startup();
@@ -83,6 +91,8 @@ class Controller : private pet::Host {
     void autosave();
 
     Frontend& m_front;
+    std::filesystem::path m_folder;
+    storage::FolderLock m_lock;
     pet::Tuvik m_tuvik;
     storage::Status m_startstatus;
     Question m_asking = Question::None;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "storage/folderlock.h"
 #include "storage/savefile.h"
 
 namespace presentation {
@@ -16,6 +17,8 @@ inline constexpr std::string_view kResetQuestion = "Do you really want to reset 
 std::string quitunsavedquestion(const storage::Status& failure);
 std::string endsessionunsavedquestion(const storage::Status& failure);
 std::string autosavefailedreport(const storage::Status& failure);
+// Why a second toy started on a folder closes again at once.
+std::string folderbusyreport(const storage::FolderLock& lock);
 // The report after the window appears when the file could not be read (or was damaged);
 // petgoeson says whether a living pet came out of it all the same.
 std::string startupreport(const storage::Status& status, bool petgoeson);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dpi.h"
-#include "keys.h"
+#include "facebutton.h"
 #include "resource.h"
 #include "text.h"
 

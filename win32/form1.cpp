@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "dpi.h"
-#include "keys.h"
+#include "facebutton.h"
 #include "presentation/strings.h"
 #include "presentation/topmost.h"
 #include "prompts.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dpi.h"
-#include "keys.h"
+#include "facebutton.h"
 #include "resource.h"
 #include "text.h"
 
@@ -109,17 +109,18 @@ void Companion::create() {
 
 void Companion::layout(UINT dpi) {
     m_dpi = dpi;
-    m_fonts.clear();
+    // The old fonts go only once every control has its new one.
+    std::vector<Font> fonts;
     for (std::size_t i = 0; i < m_table.size(); ++i) {
         const presentation::Control& c = m_table[i];
-        m_fonts.emplace_back(companionfont(c.points, c.bold, dpi));
+        fonts.emplace_back(companionfont(c.points, c.bold, dpi));
         const RECT place = scaledrect(c.place, dpi);
         SetWindowPos(m_controls[i], nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(m_controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts.back().get()),
-                     TRUE);
-        fitlabel(i);
+        SendMessageW(m_controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), TRUE);
     }
+    m_fonts = std::move(fonts);
+    for (std::size_t i = 0; i < m_table.size(); ++i) fitlabel(i);
     const DWORD exstyle = static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_EXSTYLE));
     const RECT frame =
         framefor(scaled(m_client.width, dpi), scaled(m_client.height, dpi), m_style, exstyle, dpi);

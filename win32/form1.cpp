@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "dpi.h"
-#include "keys.h"
+#include "facebutton.h"
 #include "presentation/strings.h"
 #include "presentation/topmost.h"
 #include "prompts.h"
@@ -100,14 +100,15 @@ void Form1::createkeys() {
 
 void Form1::applydpi(UINT dpi) {
     m_dpi = dpi;
-    m_keyfont.reset(keyfont(dpi));
+    Font font(keyfont(dpi));
     m_screen.build(dpi, m_controller.grid());
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const RECT place = scaledrect(keyinclient(kKeys[i]), dpi);
         SetWindowPos(m_keys[i], nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(m_keys[i], WM_SETFONT, reinterpret_cast<WPARAM>(m_keyfont.get()), FALSE);
+        SendMessageW(m_keys[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     }
+    m_keyfont = std::move(font);  // the old one goes once no key holds it
     InvalidateRect(m_window, nullptr, FALSE);
 }
 

@@ -1,4 +1,4 @@
-// Texts between the core's UTF-8 and the wide-character Windows calls.
+// The core's UTF-8 texts for the wide-character Windows calls.
 #pragma once
 
 #include <string>
@@ -7,6 +7,5 @@
 namespace win32 {
 
 std::wstring widen(std::string_view utf8);
-std::string narrow(std::wstring_view wide);
 
 }  // namespace win32

@@ -1,4 +1,4 @@
-#include "keys.h"
+#include "facebutton.h"
 
 #include <string>
 

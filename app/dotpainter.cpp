@@ -2,24 +2,18 @@
 
 #include <QPainter>
 
+#include "presentation/layout.h"
+
 namespace app {
 
 QRect dotrect(int index) {
-    const display::DotPlace p = display::dotplace(index / display::kSide, index % display::kSide);
-    return QRect(p.left, p.top, 3, 3);
+    const presentation::Rect r = presentation::dotrect(index);
+    return QRect(r.left, r.top, r.width, r.height);
 }
 
 QColor bordercolour(display::DotLook look) {
-    switch (look) {
-        case display::DotLook::AsDefined:
-        case display::DotLook::Lit:
-            return QColor(0, 0, 0);
-        case display::DotLook::Unlit:
-            return QColor(0xC6, 0xDC, 0xF4);
-        case display::DotLook::SwitchedOff:
-            return QColor(0x7A, 0x9C, 0x9E);
-    }
-    return QColor(0, 0, 0);
+    const presentation::Colour c = presentation::bordercolour(look);
+    return QColor(c.red, c.green, c.blue);
 }
 
 QRegion dotsregion(const display::DotGrid::ChangeSet& dots) {

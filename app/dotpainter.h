@@ -11,13 +11,10 @@ class QPainter;
 
 namespace app {
 
-// The whole-pixel square of dot index (0..224) in the main window's client area. The model
-// makes dots 1..98 10/3 pixels wide and the rest 3: rounded to whole pixels both cover the
-// same 3 x 3 pixels (the extra third of a pixel falls into the gap), so every dot is drawn
-// 3 pixels square.
+// The square of dot index (0..224) in the main window's client area (presentation::dotrect).
 QRect dotrect(int index);
 
-// Border colour of a dot; the interior is black whatever the look.
+// Border colour of a dot (presentation::bordercolour); the interior is black whatever the look.
 QColor bordercolour(display::DotLook look);
 
 // The union of the squares of the given dots.

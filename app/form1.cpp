@@ -10,13 +10,21 @@
 #include <cstdio>
 
 #include "app/dotpainter.h"
-#include "app/module1.h"
+#include "app/keepontop.h"
+#include "presentation/layout.h"
+#include "presentation/strings.h"
+#include "presentation/topmost.h"
 
 namespace app {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Virtual Tuvik!");
+using presentation::Companion;
+using presentation::Question;
+
+QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QMessageBox* questionbox(QWidget* parent, const QString& title, const QString& text,
                          QMessageBox::Icon icon, QMessageBox::StandardButton defaultbutton) {
@@ -45,13 +53,15 @@ bool answeredyes(const QMessageBox* box) {
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_tuvik(*this, m_random) {
+      m_controller(*this, m_random) {
+    using presentation::kMainClient;
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
+    setWindowTitle(qtext(presentation::kMainCaption));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setGeometry(34, 301, 158, 149);
-    setFixedSize(158, 149);
+    setGeometry(kMainClient.left, kMainClient.top, kMainClient.width, kMainClient.height);
+    setFixedSize(kMainClient.width, kMainClient.height);
+    presentation::setkeepontop(&keepontop);
 
     loadresources();
     m_skin = buildskin(*this);
@@ -62,26 +72,16 @@ Form1::Form1(QWidget* parent)
     connect(m_timer, &QTimer::timeout, this, &Form1::timertick);
     m_sound = new SoundCue(this);
 
-    connect(m_skin.rightkey, &QPushButton::clicked, this, [this] {
-        m_tuvik.rightkeypressed();
-        refreshdots();
-    });
-    connect(m_skin.leftkey, &QPushButton::clicked, this, &Form1::showstatistics);
-    connect(m_skin.Command1, &QPushButton::clicked, this, &Form1::askreset);
-    connect(m_skin.Command2, &QPushButton::clicked, this, &Form1::requestexit);
-
-    // The letters click their keys.
-    const std::pair<Qt::Key, QPushButton*> letters[] = {{Qt::Key_R, m_skin.rightkey},
-                                                        {Qt::Key_L, m_skin.leftkey},
-                                                        {Qt::Key_I, m_skin.Command1},
-                                                        {Qt::Key_X, m_skin.Command2}};
-    for (const auto& [letter, key] : letters) {
-        auto* shortcut = new QShortcut(QKeySequence(letter), this);
-        connect(shortcut, &QShortcut::activated, key, &QPushButton::click);
+    for (const presentation::KeyControl& key : presentation::kKeys) {
+        QPushButton* button = m_skin.keys[static_cast<std::size_t>(key.key)];
+        connect(button, &QPushButton::clicked, this,
+                [this, which = key.key] { m_controller.press(which); });
+        // The letter clicks the key, so the click shows as it would with the mouse.
+        auto* shortcut = new QShortcut(QKeySequence(QChar::fromLatin1(key.letter)), this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     }
 
-    m_startstatus = m_tuvik.startup();
-    m_tuvik.grid().takechanges();  // the first paint draws every dot
+    m_controller.startup();
 }
 
 Form1::~Form1() {
@@ -93,19 +93,18 @@ Form1::~Form1() {
 
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintdots(painter, m_tuvik.grid(), event->rect());
+    paintdots(painter, m_controller.grid(), event->rect());
 }
 
-void Form1::refreshdots() {
-    const QRegion changed = dotsregion(m_tuvik.grid().takechanges());
+void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
+    const QRegion changed = dotsregion(dots);
     if (!changed.isEmpty()) update(changed);
 }
 
 // --- clock and sound ------------------------------------------------------------------------
 
 void Form1::timertick() {
-    m_tuvik.clocktick();
-    refreshdots();
+    m_controller.tick();
 }
 
 void Form1::startclock() {
@@ -123,18 +122,21 @@ void Form1::soundcue() {
 // --- keeping on top -------------------------------------------------------------------------
 
 void Form1::ontop() {
-    settopmost(winId(), -1);
+    presentation::settopmost(static_cast<presentation::WindowHandle>(winId()), -1);
 }
+
 void Form1::notontop() {
-    settopmost(winId(), 0);
+    presentation::settopmost(static_cast<presentation::WindowHandle>(winId()), 0);
 }
 
 // --- statistics and options windows ---------------------------------------------------------
 
 void Form1::createform2() {
-    m_form2 = new windows::Form2(m_tuvik.record());
-    connect(m_form2, &windows::Form2::ontop, this, &Form1::ontop);
-    connect(m_form2, &windows::Form2::notontop, this, &Form1::notontop);
+    m_form2 = new windows::Form2(m_controller.record());
+    connect(m_form2, &windows::Form2::command1clicked, this, [this] {
+        const std::string_view caption = m_controller.ontoptoggle();
+        if (!caption.empty() && m_form2) m_form2->setontopcaption(qtext(caption));
+    });
     connect(m_form2, &windows::Form2::closing, this, [this] { m_form2 = nullptr; });
 }
 
@@ -143,94 +145,94 @@ void Form1::loadform2() {
     m_form2->loadform2();
 }
 
-void Form1::showstatistics() {
-    if (!m_form2) createform2();
-    bringforward(*m_form2);
-}
-
-void Form1::showoptions() {
+void Form1::showcompanion(Companion window) {
+    if (window == Companion::Statistics) {
+        if (!m_form2) createform2();
+        bringforward(*m_form2);
+        return;
+    }
     if (!m_form3) {
         m_form3 = new windows::Form3();
-        connect(m_form3, &windows::Form3::feedclicked, this, [this] {
-            m_tuvik.feedaction();
-            refreshdots();
-        });
-        connect(m_form3, &windows::Form3::spankclicked, this, [this] {
-            m_tuvik.spankaction();
-            refreshdots();
-        });
-        connect(m_form3, &windows::Form3::petclicked, this, [this] {
-            m_tuvik.petaction();
-            refreshdots();
-        });
+        connect(m_form3, &windows::Form3::feedclicked, this,
+                [this] { m_controller.feedclicked(); });
+        connect(m_form3, &windows::Form3::spankclicked, this,
+                [this] { m_controller.spankclicked(); });
+        connect(m_form3, &windows::Form3::petclicked, this, [this] { m_controller.petclicked(); });
         connect(m_form3, &windows::Form3::closing, this, [this] { m_form3 = nullptr; });
     }
     bringforward(*m_form3);
 }
 
-void Form1::closeoptions() {
-    if (m_form3) m_form3->close();
-}
-
-// --- reset ----------------------------------------------------------------------------------
-
-void Form1::askreset() {
-    if (m_resetbox) return;
-    QMessageBox* box = questionbox(this, QStringLiteral("Reset tuvik?"),
-                                   QStringLiteral("Do you really want to reset your tuvik?"),
-                                   QMessageBox::NoIcon, QMessageBox::Yes);
-    box->setObjectName(QStringLiteral("resetbox"));
-    connect(box, &QMessageBox::finished, this, [this, box] {
-        m_resetbox = nullptr;
-        m_tuvik.reset(answeredyes(box));
-        refreshdots();
-    });
-    m_resetbox = box;
-    box->open();
-}
-
-// --- exit -----------------------------------------------------------------------------------
-
-void Form1::requestexit() {
-    if (m_exiting || m_savebox) return;
-    const pet::ExitSave out = m_tuvik.exitsave();
-    if (out.status.ok()) {
-        finishexit();
-    } else {
-        asktoquitunsaved(out.status);
+void Form1::closecompanion(Companion window) {
+    if (window == Companion::Statistics) {
+        if (m_form2) m_form2->close();
+    } else if (m_form3) {
+        m_form3->close();
     }
 }
 
-void Form1::asktoquitunsaved(const storage::Status& failure) {
-    QMessageBox* box =
-        questionbox(this, kCaption,
-                    QString::fromStdString(failure.message()) +
-                        QStringLiteral("\n\nQuit without saving? Your tuvik will be lost."),
-                    QMessageBox::Warning, QMessageBox::No);
-    box->setObjectName(QStringLiteral("savefailedbox"));
-    connect(box, &QMessageBox::finished, this, [this, box] {
-        m_savebox = nullptr;
-        if (answeredyes(box)) finishexit();
-    });
-    m_savebox = box;
+// --- questions and reports ------------------------------------------------------------------
+
+void Form1::ask(Question question, const std::string& text) {
+    QMessageBox* box = nullptr;
+    if (question == Question::Reset) {
+        box = questionbox(this, qtext(presentation::kResetTitle), QString::fromStdString(text),
+                          QMessageBox::NoIcon, QMessageBox::Yes);
+        box->setObjectName(QStringLiteral("resetbox"));
+        // Nothing else of the toy can be used while the question is open.
+        box->setWindowModality(Qt::ApplicationModal);
+        m_resetbox = box;
+    } else {
+        box = questionbox(this, qtext(presentation::kMainCaption), QString::fromStdString(text),
+                          QMessageBox::Warning, QMessageBox::No);
+        box->setObjectName(QStringLiteral("savefailedbox"));
+        m_savebox = box;
+    }
+    connect(box, &QMessageBox::finished, this,
+            [this, box, question] { m_controller.answer(question, answeredyes(box)); });
     box->open();
 }
 
-void Form1::finishexit() {
-    m_exiting = true;
+void Form1::withdraw(Question question) {
+    QMessageBox* box = question == Question::Reset ? m_resetbox.data() : m_savebox.data();
+    if (box) box->reject();
+}
+
+bool Form1::confirm(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, qtext(presentation::kMainCaption),
+                    QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.exec();
+    return answeredyes(&box);
+}
+
+void Form1::inform(const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, qtext(presentation::kMainCaption),
+                                QString::fromStdString(text), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("reportbox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void Form1::log(const std::string& line) {
+    std::fprintf(stderr, "virtual-tuvik: %s\n", line.c_str());
+}
+
+// --- ways out -------------------------------------------------------------------------------
+
+void Form1::quit(int status) {
+    if (m_quitting) return;
+    m_quitting = true;
+    m_exitstatus = status;
     m_timer->stop();
-    if (m_resetbox) m_resetbox->reject();  // an open reset question is answered No
     close();
-    if (m_form2) m_form2->close();
-    closeoptions();
     emit exited();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
     // A close by the window manager, Alt+F4 or the like does what X does; the window goes only
     // once the pet is saved or the user chose to quit without saving.
-    if (!m_exiting) requestexit();
-    if (m_exiting) {
+    if (m_quitting || m_controller.closerequested()) {
         event->accept();
     } else {
         event->ignore();
@@ -238,54 +240,25 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::savebeforequit() {
-    if (m_exiting) return;
-    m_exiting = true;
-    const pet::ExitSave out = m_tuvik.exitsave();
-    if (!out.status.ok()) std::fprintf(stderr, "%s\n", out.status.message().c_str());
+    m_controller.ending();
 }
 
 void Form1::sessionending(QSessionManager& manager) {
-    if (m_exiting) return;
-    const pet::ExitSave out = m_tuvik.exitsave();
-    if (out.status.ok()) return;  // saved; the session manager ends the program
-    if (!manager.allowsInteraction()) {
-        std::fprintf(stderr, "%s\n", out.status.message().c_str());
-        return;
-    }
-    // The session waits for the answer, so this box is modal.
-    QMessageBox box(QMessageBox::Warning, kCaption,
-                    QString::fromStdString(out.status.message()) +
-                        QStringLiteral("\n\nEnd the session without saving? Your tuvik will "
-                                       "be lost."),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::No);
-    box.exec();
-    manager.release();
-    if (!answeredyes(&box)) manager.cancel();
+    const bool caninteract = manager.allowsInteraction();
+    const bool mayend = m_controller.sessionending(caninteract);
+    if (caninteract) manager.release();
+    if (!mayend) manager.cancel();
+}
+
+void Form1::quitsignal() {
+    m_controller.signalled();
 }
 
 // --- start-up -------------------------------------------------------------------------------
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_startreported && !m_startstatus.ok()) {
-        m_startreported = true;
-        QTimer::singleShot(0, this, &Form1::reportstartup);
-    }
-}
-
-void Form1::reportstartup() {
-    // A damaged file may still have given a living pet; anything else leaves the toy waiting.
-    const QString outcome =
-        m_tuvik.clockrunning()
-            ? QStringLiteral("\n\nYour tuvik goes on from what could be read.")
-            : QStringLiteral("\n\nThe toy starts without a tuvik; press i for a new one.");
-    auto* box = new QMessageBox(QMessageBox::Warning, kCaption,
-                                QString::fromStdString(m_startstatus.message()) + outcome,
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("startupbox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    QTimer::singleShot(0, this, [this] { m_controller.shown(); });
 }
 
 }  // namespace app

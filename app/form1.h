@@ -1,6 +1,6 @@
-// The main window: the toy itself. It owns the pet core, paints the dot screen the core
-// describes, forwards key clicks and clock ticks to it, and provides what the core asks of its
-// surroundings (clock, sound, the statistics and options windows).
+// The main window: the toy itself, as Qt glue. The controller decides; this window paints the
+// dot screen, forwards key clicks, letters and clock ticks, and carries out what the controller
+// asks (clock, sound, questions, the statistics and options windows, quitting).
 #pragma once
 
 #include <QPointer>
@@ -8,10 +8,9 @@
 
 #include "app/skin.h"
 #include "app/soundcue.h"
-#include "pet/host.h"
 #include "pet/random.h"
-#include "pet/tuvik.h"
-#include "storage/savefile.h"
+#include "presentation/controller.h"
+#include "presentation/frontend.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
 
@@ -21,7 +20,7 @@ class QTimer;
 
 namespace app {
 
-class Form1 : public QWidget, public pet::Host {
+class Form1 : public QWidget, public presentation::Frontend {
     Q_OBJECT
 
   public:
@@ -29,35 +28,45 @@ class Form1 : public QWidget, public pet::Host {
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    pet::Tuvik& tuvik() { return m_tuvik; }
+    presentation::Controller& controller() { return m_controller; }
+    pet::Tuvik& tuvik() { return m_controller.tuvik(); }
     // How reading the save file went at start-up.
-    const storage::Status& startupstatus() const { return m_startstatus; }
+    const storage::Status& startupstatus() const { return m_controller.startupstatus(); }
     // The statistics and options windows, or null while they do not exist.
     windows::Form2* form2() const { return m_form2; }
     windows::Form3* form3() const { return m_form3; }
+    // The status the program ends with, once it has quit.
+    int exitstatus() const { return m_exitstatus; }
 
-    // Keeping the window above all others, or not.
-    void ontop();
-    void notontop();
-
-    // pet::Host
-    void soundcue() override;
+    // presentation::Frontend
+    void repaintdots(const display::DotGrid::ChangeSet& dots) override;
     void startclock() override;
     void stopclock() override;
+    void soundcue() override;
+    void ask(presentation::Question question, const std::string& text) override;
+    void withdraw(presentation::Question question) override;
+    bool confirm(const std::string& text) override;
+    void inform(const std::string& text) override;
+    void log(const std::string& line) override;
     void loadform2() override;
-    void showoptions() override;
-    void closeoptions() override;
+    void showcompanion(presentation::Companion window) override;
+    void closecompanion(presentation::Companion window) override;
+    void ontop() override;
+    void notontop() override;
+    void quit(int status) override;
 
   public slots:
     // The clock's tick handler.
     void timertick();
     // The program is quitting by some other way than X: save as X would.
     void savebeforequit();
-    // The desktop session is ending: save as X would, and ask before going on without a save.
+    // The desktop session is ending: save, and ask once before going on without a save.
     void sessionending(QSessionManager& manager);
+    // A quit signal arrived (SIGTERM, SIGHUP, SIGINT).
+    void quitsignal();
 
   signals:
-    // The X key (or a close by other means) has saved the pet and closed every window.
+    // Every window is closed; the program ends with exitstatus().
     void exited();
 
   protected:
@@ -66,17 +75,11 @@ class Form1 : public QWidget, public pet::Host {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void showstatistics();
-    void askreset();
-    void requestexit();
-    void asktoquitunsaved(const storage::Status& failure);
-    void finishexit();
-    void reportstartup();
     void createform2();
-    void refreshdots();
+    void connectkey(QPushButton* key, presentation::Key which);
 
     pet::Generator m_random;
-    pet::Tuvik m_tuvik;
+    presentation::Controller m_controller;
     Skin m_skin;
     QTimer* m_timer = nullptr;
     SoundCue* m_sound = nullptr;
@@ -84,9 +87,8 @@ class Form1 : public QWidget, public pet::Host {
     QPointer<windows::Form3> m_form3;
     QPointer<QMessageBox> m_resetbox;  // the reset question while it is open
     QPointer<QMessageBox> m_savebox;   // the quit-without-saving question while it is open
-    storage::Status m_startstatus;
-    bool m_startreported = false;
-    bool m_exiting = false;
+    bool m_quitting = false;           // the controller has asked to quit
+    int m_exitstatus = 0;
 };
 
 }  // namespace app

@@ -15,16 +15,17 @@ int main(int argc, char** argv) {
     application.setQuitOnLastWindowClosed(false);
 
     app::Form1 form;
-    QObject::connect(&form, &app::Form1::exited, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &form, &app::Form1::exited, &application,
+        [&form] { QCoreApplication::exit(form.exitstatus()); }, Qt::QueuedConnection);
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      &app::Form1::sessionending, Qt::DirectConnection);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &form,
                      &app::Form1::savebeforequit);
-    // A request from the system to end (logout, shutdown, kill) closes the window as the window
-    // manager would, which saves the pet as X does.
+    // A request from the system to end (shutdown, kill) saves the pet as X does and quits.
     app::QuitSignals quitsignals;
-    QObject::connect(&quitsignals, &app::QuitSignals::quitrequested, &form, &QWidget::close);
+    QObject::connect(&quitsignals, &app::QuitSignals::quitrequested, &form,
+                     &app::Form1::quitsignal);
     form.show();
     return application.exec();
 }

@@ -15,27 +15,52 @@ namespace app {
 
 namespace {
 
-const QColor kKeyFace(192, 64, 0);
+using presentation::Image;
+
+QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect qrect(const presentation::Rect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+QString resource(Image image) {
+    switch (image) {
+        case Image::Picture1:
+            return QStringLiteral(":/picture1.png");
+        case Image::Picture2:
+            return QStringLiteral(":/picture2.png");
+        case Image::Picture3:
+            return QStringLiteral(":/picture3.png");
+        case Image::Picture4:
+            return QStringLiteral(":/picture4.png");
+        case Image::IKey:
+            return QStringLiteral(":/ikey.png");
+    }
+    return {};
+}
 
 // A borderless panel showing its image unscaled from the top-left corner, clipped to the
 // panel; where the image does not reach, the button-face colour shows.
-QLabel* panel(QWidget& form, const char* name, const QRect& place, const QString& image) {
+QLabel* panel(QWidget& form, const presentation::Panel& table) {
     auto* p = new QLabel(&form);
-    p->setObjectName(QLatin1String(name));
-    p->setGeometry(place);
+    p->setObjectName(qtext(table.name));
+    p->setGeometry(qrect(table.place));
     p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     p->setBackgroundRole(QPalette::Button);
     p->setAutoFillBackground(true);
-    p->setPixmap(QPixmap(image));
+    p->setPixmap(QPixmap(resource(table.image)));
     return p;
 }
 
-QPushButton* key(QWidget& panel, const char* name, const QRect& place, const QString& caption,
-                 const QString& purpose) {
-    auto* k = new windows::FaceButton(kKeyFace, caption, &panel);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(place);
-    k->setAccessibleName(purpose);
+QPushButton* key(QWidget& panel, const presentation::KeyControl& table) {
+    const presentation::Colour face = presentation::kKeyFace;
+    auto* k = new windows::FaceButton(QColor(face.red, face.green, face.blue), qtext(table.caption),
+                                      &panel);
+    k->setObjectName(qtext(table.name));
+    k->setGeometry(qrect(table.place));
+    k->setAccessibleName(qtext(table.purpose));
     // The letters R, L, I and X reach the keys from the keyboard; focus would only hide the face.
     k->setFocusPolicy(Qt::NoFocus);
     return k;
@@ -49,22 +74,16 @@ void loadresources() {
 
 Skin buildskin(QWidget& form) {
     Skin s;
-    // Later panels lie above earlier ones where they share the pixel column x = 48.
-    s.Picture1 = panel(form, "Picture1", {0, 0, 49, 153}, QStringLiteral(":/picture1.png"));
-    s.Picture3 = panel(form, "Picture3", {48, 0, 60, 39}, QStringLiteral(":/picture3.png"));
-    s.Picture4 = panel(form, "Picture4", {48, 95, 60, 57}, QStringLiteral(":/picture4.png"));
-    s.Picture2 = panel(form, "Picture2", {108, -1, 58, 153}, QStringLiteral(":/picture2.png"));
-
-    s.rightkey = key(*s.Picture4, "rightkey", {34, 16, 15, 16}, QStringLiteral("R"),
-                     QStringLiteral("R: clean up, cure, or open the options"));
-    s.leftkey = key(*s.Picture4, "leftkey", {12, 16, 16, 16}, QStringLiteral("L"),
-                    QStringLiteral("L: show the statistics"));
-    s.Command1 = key(*s.Picture4, "Command1", {1, 38, 13, 13}, QStringLiteral("i"),
-                     QStringLiteral("i: start a new tuvik"));
-    s.Command1->setIcon(QPixmap(QStringLiteral(":/ikey.png")));
-    s.Command1->setIconSize(QSize(10, 10));
-    s.Command2 = key(*s.Picture2, "Command2", {33, 1, 15, 19}, QStringLiteral("X"),
-                     QStringLiteral("X: save and quit"));
+    for (std::size_t i = 0; i < presentation::kPanels.size(); ++i)
+        s.panels[i] = panel(form, presentation::kPanels[i]);
+    for (const presentation::KeyControl& table : presentation::kKeys) {
+        QPushButton* k = key(*s.panels[table.panel], table);
+        if (table.key == presentation::Key::Reset) {
+            k->setIcon(QPixmap(resource(Image::IKey)));
+            k->setIconSize(QSize(presentation::kIKeyPicture, presentation::kIKeyPicture));
+        }
+        s.keys[static_cast<std::size_t>(table.key)] = k;
+    }
     return s;
 }
 

@@ -1,6 +1,10 @@
 // The toy's skin: four picture panels around the dot screen and the four keys on them.
 #pragma once
 
+#include <array>
+
+#include "presentation/layout.h"
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -8,14 +12,8 @@ class QWidget;
 namespace app {
 
 struct Skin {
-    QLabel* Picture1 = nullptr;       // left column
-    QLabel* Picture2 = nullptr;       // right column, holds X
-    QLabel* Picture3 = nullptr;       // top middle
-    QLabel* Picture4 = nullptr;       // bottom middle, holds R, L and i
-    QPushButton* rightkey = nullptr;  // R
-    QPushButton* leftkey = nullptr;   // L
-    QPushButton* Command1 = nullptr;  // i
-    QPushButton* Command2 = nullptr;  // X
+    std::array<QLabel*, presentation::kPanels.size()> panels{};   // as in kPanels
+    std::array<QPushButton*, presentation::kKeys.size()> keys{};  // indexed by Key
 };
 
 // Makes the panels and keys as children of the main window, at their places. The images come

@@ -7,7 +7,7 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 
-#include "app/wavecheck.h"
+#include "presentation/wavecheck.h"
 
 namespace app {
 
@@ -15,7 +15,6 @@ namespace {
 
 const QString kFileName = QStringLiteral("sound1.mus");
 const QUrl kBuiltIn(QStringLiteral("qrc:/sound1.mus"));
-constexpr qint64 kLargestSound = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -48,8 +47,14 @@ bool SoundCue::playable(const QFileInfo& file) {
     m_checkedtime = file.lastModified();
     m_checkedsize = file.size();
     QFile f(path);
-    m_checkedok =
-        file.size() <= kLargestSound && f.open(QIODevice::ReadOnly) && iscompletewave(f.readAll());
+    if (file.size() <= qint64(presentation::kLargestSound) && f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.readAll();
+        m_checkedok =
+            presentation::iscompletewave({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size())});
+    } else {
+        m_checkedok = false;
+    }
     return m_checkedok;
 }
 

@@ -16,26 +16,11 @@ inline constexpr int kDotCount = kSide * kSide;
 // SwitchedOff (dotoffswap) a grey-green one. The interior is black in every state.
 enum class DotLook : std::uint8_t { AsDefined, Lit, Unlit, SwitchedOff };
 
-// Pixel geometry of a placed dot in the main window's client area.
-struct DotPlace {
-    int left;
-    int top;
-};
-
-constexpr DotPlace dotplace(int x, int y) {
-    return {50 + 4 * x, 40 + 4 * y};
-}
-
-// Dots 1..98 are 10/3 pixels square, dot 0 and 99..224 are 3 pixels square.
-constexpr bool iswidedot(int index) {
-    return index >= 1 && index <= 98;
-}
-
 class DotGrid {
   public:
     using ChangeSet = std::bitset<kDotCount>;
 
-    // Places the dots. Their positions are fixed (dotplace), so this only records that the
+    // Places the dots. Their positions are fixed (the front end's layout), so this only records that the
     // layout has been done; the look of each dot is unchanged.
     void setupdots();
     bool placed() const { return m_placed; }

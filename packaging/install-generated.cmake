@@ -1,5 +1,6 @@
-# Runs at install time (from cmake_install.cmake): writes the launcher and the menu entry for
-# the prefix being installed to and installs them. The variables come from CMakeLists.txt.
+# Runs at install time (from cmake_install.cmake): writes the launcher, the menu entry and the
+# manual page for the prefix being installed to and installs them, with the release history.
+# The variables come from CMakeLists.txt.
 function(tuvik_installed_path out dir)
   if(IS_ABSOLUTE "${dir}")
     set(${out} "${dir}" PARENT_SCOPE)
@@ -8,12 +9,14 @@ function(tuvik_installed_path out dir)
   endif()
 endfunction()
 
-tuvik_installed_path(bindir "${TUVIK_BINDIR}")
+tuvik_installed_path(gamesdir "${TUVIK_GAMESDIR}")
 tuvik_installed_path(datadir "${TUVIK_DATADIR}")
+tuvik_installed_path(docdir "${TUVIK_DOCDIR}")
 tuvik_installed_path(launcherdir "${TUVIK_LAUNCHERDIR}")
 tuvik_installed_path(applicationsdir "${TUVIK_APPLICATIONSDIR}")
+tuvik_installed_path(man6dir "${TUVIK_MAN6DIR}")
 
-set(TUVIK_PROGRAM "${bindir}/virtual-tuvik")
+set(TUVIK_PROGRAM "${gamesdir}/virtual-tuvik")
 set(TUVIK_SOUND "${datadir}/sound1.mus")
 set(TUVIK_LAUNCHER "${launcherdir}/virtual-tuvik-launcher")
 
@@ -40,12 +43,39 @@ else()
   set(TUVIK_LAUNCHER_EXEC "\"${arg}\"")
 endif()
 
+# In the manual page the paths stand inside font changes (never at the start of a line), where
+# only the backslash is special; hyphens are written as \- so the text can be copied, spaces as
+# unbreakable ones so a path stays whole and keeps its spacing.
+foreach(name IN ITEMS PROGRAM SOUND LAUNCHER)
+  string(REPLACE "\\" "\\e" roff "${TUVIK_${name}}")
+  string(REPLACE "-" "\\-" roff "${roff}")
+  string(REPLACE " " "\\ " roff "${roff}")
+  set(TUVIK_${name}_ROFF "${roff}")
+endforeach()
+
 # One staging directory per destination, so installs into several places at once do not meet.
 string(MD5 destination "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
 set(staging "${TUVIK_STAGING_DIR}/${destination}")
 file(MAKE_DIRECTORY "${staging}")
 configure_file("${TUVIK_PACKAGING_DIR}/launcher.sh.in" "${staging}/virtual-tuvik-launcher" @ONLY)
 configure_file("${TUVIK_PACKAGING_DIR}/virtual-tuvik.desktop.in" "${staging}/virtual-tuvik.desktop" @ONLY)
+configure_file("${TUVIK_PACKAGING_DIR}/virtual-tuvik.6.in" "${staging}/virtual-tuvik.6" @ONLY)
+configure_file("${TUVIK_PACKAGING_DIR}/changelog" "${staging}/changelog" COPYONLY)
+
+# Compressed as Debian wants them: best compression, no name or time stamp in the header, so the
+# same input gives the same bytes.
+find_program(TUVIK_GZIP gzip)
+if(NOT TUVIK_GZIP)
+  message(FATAL_ERROR "gzip is needed to install the manual page and the changelog")
+endif()
+foreach(file IN ITEMS virtual-tuvik.6 changelog)
+  execute_process(COMMAND "${TUVIK_GZIP}" -9nf "${staging}/${file}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gzip failed on ${staging}/${file}: ${status}")
+  endif()
+endforeach()
 
 file(INSTALL DESTINATION "${launcherdir}" TYPE PROGRAM FILES "${staging}/virtual-tuvik-launcher")
 file(INSTALL DESTINATION "${applicationsdir}" TYPE FILE FILES "${staging}/virtual-tuvik.desktop")
+file(INSTALL DESTINATION "${man6dir}" TYPE FILE FILES "${staging}/virtual-tuvik.6.gz")
+file(INSTALL DESTINATION "${docdir}" TYPE FILE FILES "${staging}/changelog.gz")

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it on this machine, runs the installed program headless,
-# quits it with its X key and removes the package again. Needs root (or sudo) for apt-get.
+# Builds the Debian package, checks it with lintian and hardening-check, installs it on this
+# machine, runs the installed program headless, quits it with its X key and removes the package
+# again. Needs root (or sudo) for apt-get.
 #
-#   1. by hand, offscreen: /usr/bin/virtual-tuvik started in an empty working directory runs,
+#   0. lintian --pedantic finds no error and no warning (info and pedantic tags are shown), and
+#      the program is built hardened: PIE, stack protector, fortified functions, full RELRO
+#      (read-only relocations and immediate binding);
+#   1. by hand, offscreen: /usr/games/virtual-tuvik started in an empty working directory runs,
 #      keeps its (new, empty) save file there, touches nothing in the user's data directory and
 #      ends normally on SIGTERM;
 #   2. from the menu, under a virtual X server: the menu entry's command starts the program in
@@ -10,13 +14,15 @@
 #      click on the X key saves it (its time has moved on) and ends the program with status 0;
 #   3. the package is removed and leaves none of its files behind.
 #
-#   tools/test-package.sh            configures and builds its own tree in build-package/
-#   tools/test-package.sh BUILD_DIR  packages an already configured build tree (tools/test.sh)
+#   tools/test-package.sh            configures and builds its own tree in build-package/, with
+#                                    the compiler and linker flags of dpkg-buildflags
+#   tools/test-package.sh BUILD_DIR  packages an already configured build tree (tools/test.sh
+#                                    configures its build/ with the same flags)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-}"
 
-"$top/tools/install-deps.sh" xvfb xdotool
+"$top/tools/install-deps.sh" xvfb xdotool lintian devscripts
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
@@ -32,7 +38,11 @@ fi
 echo "== build the package"
 if [ -z "$build" ]; then
   build="$top/build-package"
-  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTUVIK_TESTS=OFF -DTUVIK_BENCHMARKS=OFF >/dev/null
+  # Debian's flags for packages, with every hardening feature (hardening=+all adds BIND_NOW).
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTUVIK_TESTS=OFF -DTUVIK_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 fi
 build=$(cd "$build" && pwd)
 cmake --build "$build" -j2 --target virtual-tuvik tuvik-driver >/dev/null
@@ -60,17 +70,35 @@ alive() { kill -0 "$1" 2>/dev/null; }
 waitend() { local i; for ((i = 0; i < $2; i++)); do alive "$1" || return 0; sleep 0.1; done; return 1; }
 savedtime() { od -An -t d2 -j 128 -N 2 "$1" | tr -d ' '; }
 
+echo "== 0. lintian and hardening"
+# Root gets a note from lintian that is not about the package; everything else is shown.
+if lintian --pedantic --display-info --display-experimental --fail-on error,warning "$deb" \
+     2> >(grep -v '^running with root privileges is not recommended!$' >&2); then
+  echo "lintian: no errors or warnings"
+else
+  fail "lintian reports errors or warnings"
+fi
+dpkg-deb -x "$deb" "$work/deb"
+# Control-flow protection is left out: Debian 12 builds do not enable it on this architecture.
+hardening-check --nocfprotection "$work/deb/usr/games/virtual-tuvik" ||
+  fail "the program is not built hardened"
+
 echo "== install"
 t0=$(date +%s%N)
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log" >&2; exit 1; }
 echo "installed in $(( ($(date +%s%N) - t0) / 1000000 )) ms"
 dpkg -L virtual-tuvik | sort >"$work/files"
-[ "$(command -v virtual-tuvik)" = /usr/bin/virtual-tuvik ] || fail "virtual-tuvik is not on the PATH"
+# A game goes to /usr/games, on the PATH Debian gives users (/etc/login.defs), not root's.
+userpath=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+[ "$(PATH=$userpath command -v virtual-tuvik)" = /usr/games/virtual-tuvik ] ||
+  fail "virtual-tuvik is not on the users' PATH in /usr/games"
+[ "$(man -w 6 virtual-tuvik 2>&1)" = /usr/share/man/man6/virtual-tuvik.6.gz ] ||
+  fail "man finds no manual page virtual-tuvik(6): $(man -w 6 virtual-tuvik 2>&1)"
 
 echo "== 1. started by hand, offscreen"
 mkdir -p "$work/byhand/home" "$work/byhand/cwd"
-(cd "$work/byhand/cwd" && exec env HOME="$work/byhand/home" XDG_RUNTIME_DIR="$work/byhand" \
+(cd "$work/byhand/cwd" && exec env PATH="$userpath" HOME="$work/byhand/home" XDG_RUNTIME_DIR="$work/byhand" \
    QT_QPA_PLATFORM=offscreen virtual-tuvik >"$work/byhand/log" 2>&1) &
 pid=$!
 pids+=("$pid")

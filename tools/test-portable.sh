@@ -98,15 +98,14 @@ if tail -n +19 "$work/life1.native.out" | grep -q 'Sorry, your tuvik died!'; the
 tail -n 17 "$work/life2.native.out" | grep -q '^clock=stopped' || fail "life2: the clock still runs at the end"
 [ "$(wc -c <"$work/native/ctuvik.dat")" = 2176 ] || fail "ctuvik.dat is not 17 records long"
 
-# The desktop program cannot be built for Windows here (Debian has no Qt for MinGW), but its
-# Windows-only code (keeping on top with SetWindowPos) can be compiled for Windows against this
-# machine's Qt headers, syntax only. The other sources have no Windows branch; they compile the
-# same way for Windows as they do in the native build.
+# The Qt program cannot be built for Windows here (Debian has no Qt for MinGW); the Windows-only
+# code it shares (keeping on top with SetWindowPos) is compiled for Windows, syntax only, against
+# this machine's Qt headers where a file needs them.
 echo "== the desktop program's Windows-only code, compiled for Windows (syntax only)"
 qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
-mapfile -t windowsonly < <(cd "$top" && grep -l -E '_WIN32|Q_OS_WIN' app/*.cpp windows/*.cpp)
+mapfile -t windowsonly < <(cd "$top" && grep -l -E '_WIN32|Q_OS_WIN' app/*.cpp windows/*.cpp presentation/*.cpp)
 if [ "${#windowsonly[@]}" = 0 ]; then
-  fail "no Windows-only code found in app/ or windows/"
+  fail "no Windows-only code found in app/, windows/ or presentation/"
 elif ! (cd "$top" && printf '%s\n' "${windowsonly[@]}" | xargs -P2 -n1 \
         x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wno-attributes -I. \
         -I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtMultimedia"); then

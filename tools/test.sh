@@ -7,7 +7,12 @@ tools/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 
 echo "== build and unit, driver and widget tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Debian's flags for packages, fully hardened, as the package built from this tree needs them
+# (the tests then run the hardened program too).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -27,7 +32,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack
 echo "== fuzzing, half a minute per target side by side (tools/fuzz.sh fuzzes as long as you like)"
 tools/fuzz.sh 30
 
-echo "== the Debian package: build it, install it, run it headless, quit with X, remove it"
+echo "== the Debian package: build it, lintian, install it, run it headless, quit with X, remove it"
 tools/test-package.sh build
 
 echo "== the portable core: the same whole life through the native and the Windows driver (Wine)"

@@ -3,11 +3,10 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "pet/record.h"
-
-class QLabel;
-class QPushButton;
+#include "presentation/layout.h"
 
 namespace windows {
 
@@ -15,16 +14,18 @@ class Form2 : public QWidget {
     Q_OBJECT
 
   public:
-    // Creation computes the texts once; the window starts hidden.
-    explicit Form2(pet::PetRecord& record, QWidget* parent = nullptr);
+    // Creation computes the texts once; the window starts hidden. It reads the record and
+    // never writes it.
+    explicit Form2(const pet::PetRecord& record, QWidget* parent = nullptr);
 
     // The statistics refresh: recomputes the five texts. Visibility, position and focus stay.
     void loadform2();
+    // The on-top button's caption after the main window has made its change.
+    void setontopcaption(const QString& caption);
 
   signals:
-    // The on-top toggle asks the main window to keep itself on top, or to stop doing so.
-    void ontop();
-    void notontop();
+    // The on-top button was clicked; the main window decides and sets the caption.
+    void command1clicked();
     // The window is closing and will be destroyed.
     void closing();
 
@@ -32,20 +33,8 @@ class Form2 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void command1clicked();
-
-    pet::PetRecord& m_record;
-    QLabel* m_Label1 = nullptr;
-    QLabel* m_Label3 = nullptr;
-    QLabel* m_lAge = nullptr;
-    QLabel* m_lbehaviour = nullptr;
-    QLabel* m_lFood = nullptr;
-    QLabel* m_lhappy = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    QLabel* m_lDead = nullptr;
-    QLabel* m_Label4 = nullptr;
-    QPushButton* m_Close = nullptr;
-    QLabel* m_Label2 = nullptr;
+    const pet::PetRecord& m_record;
+    std::array<QWidget*, presentation::kForm2Controls> m_controls{};  // as in kForm2
 };
 
 }  // namespace windows

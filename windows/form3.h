@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+
+#include "presentation/layout.h"
 
 class QPushButton;
 
@@ -27,10 +30,7 @@ class Form3 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QPushButton* m_bnFeed = nullptr;
-    QPushButton* m_bnspank = nullptr;
-    QPushButton* m_bnPet = nullptr;
-    QPushButton* m_Command1 = nullptr;
+    std::array<QWidget*, presentation::kForm3Controls> m_controls{};  // as in kForm3
 };
 
 }  // namespace windows

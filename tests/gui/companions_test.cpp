@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "app/soundcue.h"
-#include "app/wavecheck.h"
 #include "tests/gui/guifixture.h"
 #include "windows/captionwrap.h"
 #include "windows/facebutton.h"
@@ -58,34 +57,6 @@ QStringList focusorder(QWidget& window, int steps) {
     }
     (void)window;
     return names;
-}
-
-QByteArray le32(quint32 v) {
-    QByteArray b(4, 0);
-    for (int i = 0; i < 4; ++i) b[i] = char((v >> (8 * i)) & 0xFF);
-    return b;
-}
-
-QByteArray chunk(const char* id, const QByteArray& body) {
-    QByteArray c = QByteArray(id) + le32(quint32(body.size())) + body;
-    if (body.size() % 2) c += '\0';
-    return c;
-}
-
-// 16-bit mono PCM at 22050 Hz.
-QByteArray fmt(quint16 bits = 16) {
-    QByteArray f;
-    auto le16 = [&f](quint16 v) { f += char(v & 0xFF), f += char(v >> 8); };
-    le16(1);
-    le16(1);
-    f += le32(22050) + le32(22050u * bits / 8);
-    le16(bits / 8);
-    le16(bits);
-    return f;
-}
-
-QByteArray riff(const QByteArray& chunks) {
-    return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
 }
 
 }  // namespace
@@ -231,64 +202,6 @@ class CompanionsTest : public QObject {
         settle();
         QVERIFY(!options);
         QCOMPARE(feed.count(), 0);  // cancelling runs no action
-    }
-
-    void onTopToggleNamesTheStateInForce_data() {
-        QTest::addColumn<int>("isontop");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<QStringList>("captions");
-        QTest::newRow("from 0") << 0 << QStringList{"ontop", "notontop"}
-                                << QStringList{"on top", "Not on top"};
-        QTest::newRow("from -1, set by an earlier window")
-            << -1 << QStringList{"notontop", "ontop"} << QStringList{"Not on top", "on top"};
-    }
-    void onTopToggleNamesTheStateInForce() {
-        QFETCH(int, isontop);
-        QFETCH(QStringList, expected);
-        QFETCH(QStringList, captions);
-        pet::PetRecord r;
-        r.isontop = static_cast<std::int16_t>(isontop);
-        windows::Form2 stats(r);
-        QStringList calls;
-        connect(&stats, &windows::Form2::ontop, this, [&] { calls << "ontop"; });
-        connect(&stats, &windows::Form2::notontop, this, [&] { calls << "notontop"; });
-        auto* button = stats.findChild<QPushButton*>(QStringLiteral("Command1"));
-        QCOMPARE(button->text(), QStringLiteral("Not on top"));
-        QStringList seen;
-        for (int i = 0; i < 2; ++i) {
-            button->click();
-            seen << button->text();
-        }
-        QCOMPARE(calls, expected);
-        QCOMPARE(seen, captions);
-        QCOMPARE(r.isontop, std::int16_t(isontop));  // two flips
-    }
-
-    void onlyCompleteWaveSoundsAreHandedToThePlayer_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("complete");
-        const QByteArray samples(200, '\x10');
-        const QByteArray good = riff(chunk("fmt ", fmt()) + chunk("data", samples));
-        QFile builtin(QStringLiteral(":/sound1.mus"));
-        QVERIFY(builtin.open(QIODevice::ReadOnly));
-        QTest::newRow("the built-in sound") << builtin.readAll() << true;
-        QTest::newRow("fmt and data") << good << true;
-        QTest::newRow("odd chunk before fmt")
-            << riff(chunk("LIST", "abc") + chunk("fmt ", fmt()) + chunk("data", samples)) << true;
-        QTest::newRow("cut short") << good.left(good.size() - 1) << false;
-        QTest::newRow("data runs past the end")
-            << riff(chunk("fmt ", fmt()) + "data" + le32(400) + samples) << false;
-        QTest::newRow("no fmt") << riff(chunk("data", samples)) << false;
-        QTest::newRow("12-bit samples")
-            << riff(chunk("fmt ", fmt(12)) + chunk("data", samples)) << false;
-        QTest::newRow("empty data") << riff(chunk("fmt ", fmt()) + chunk("data", {})) << false;
-        QTest::newRow("text") << QByteArray("not a sound") << false;
-        QTest::newRow("nothing") << QByteArray() << false;
-    }
-    void onlyCompleteWaveSoundsAreHandedToThePlayer() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, complete);
-        QCOMPARE(app::iscompletewave(bytes), complete);
     }
 
     void soundCueWithoutAudioIsQuiet() {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/form1.h"
-#include "app/module1.h"
+#include "presentation/topmost.h"
 #include "tests/gui/guifixture.h"
 
 using guitest::answer;
@@ -349,8 +349,10 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(form.tuvik().record().isontop, pet::kTrue);
+        QCOMPARE(button->text(), QStringLiteral("on top"));
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(button->text(), QStringLiteral("Not on top"));
         // Neither change recreated or hid the window.
         QCOMPARE(form.winId(), handle);
         QVERIFY(form.isVisible());
@@ -364,15 +366,15 @@ class MainWindowTest : public QObject {
         auto ontop = [&form] {
             return bool(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         };
-        QCOMPARE(app::settopmost(handle, -1), 1);
+        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), -1), 1);
         QVERIFY(ontop());
         QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(app::settopmost(handle, 0), 0);
+        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 0), 0);
         QVERIFY(!ontop());
-        QCOMPARE(app::settopmost(handle, -1), 1);
-        QCOMPARE(app::settopmost(handle, 5), 0);  // any other flag: out of the band
+        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), -1), 1);
+        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 5), 0);  // any other flag: out of the band
         QVERIFY(!ontop());
-        QCOMPARE(app::settopmost(WId(0), -1), 0);  // no window of ours
+        QCOMPARE(presentation::settopmost(presentation::WindowHandle(0), -1), 0);  // no window of ours
         QCOMPARE(form.winId(), handle);
         QVERIFY(form.isVisible());
     }
@@ -497,8 +499,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!form.findChild<QMessageBox*>());  // not before the window appears
 
         form.show();
-        QTRY_VERIFY(openbox(form, QStringLiteral("startupbox")));
-        QMessageBox* box = openbox(form, QStringLiteral("startupbox"));
+        QTRY_VERIFY(openbox(form, QStringLiteral("reportbox")));
+        QMessageBox* box = openbox(form, QStringLiteral("reportbox"));
         QVERIFY(box->text().contains(QStringLiteral("ctuvik.dat")));
         QVERIFY(box->text().contains(QStringLiteral("without a tuvik")));
         box->accept();
@@ -522,8 +524,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.startupstatus().code, storage::Status::Code::Damaged);
         QVERIFY(child<QTimer>(form, "Timer")->isActive());
         form.show();
-        QTRY_VERIFY(openbox(form, QStringLiteral("startupbox")));
-        QMessageBox* box = openbox(form, QStringLiteral("startupbox"));
+        QTRY_VERIFY(openbox(form, QStringLiteral("reportbox")));
+        QMessageBox* box = openbox(form, QStringLiteral("reportbox"));
         QVERIFY(box->text().contains(QStringLiteral("goes on")));
         box->accept();
     }

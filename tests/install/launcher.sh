@@ -3,20 +3,20 @@
 # program in ${XDG_DATA_HOME:-$HOME/.local/share}/virtual-tuvik, create that directory private
 # to the user on first start, offer the installed alert sound there, leave what the user keeps
 # there alone and pass the arguments through. The installed program is swapped for a recorder
-# that writes down where and how it was started.
+# that writes down where and how it was started. The manual page must name the same paths.
 #   launcher.sh CMAKE BUILD_DIR WORK_DIR
 set -euo pipefail
 cmake=$1 build=$2 work=$3
 
 rm -rf "$work"
-prefix="$work/pre fix's \$dir"
+prefix="$work/pre  fix's \$dir-x"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
-mkdir -p "$prefix/bin"
-cat >"$prefix/bin/virtual-tuvik" <<'REC'
+mkdir -p "$prefix/games"
+cat >"$prefix/games/virtual-tuvik" <<'REC'
 #!/bin/sh
 { pwd; printf '%s\n' "$#" "$@"; } >"$RECORD"
 REC
-chmod +x "$prefix/bin/virtual-tuvik"
+chmod +x "$prefix/games/virtual-tuvik"
 
 # The menu starts the launcher by the path in its Exec line; take that path back out of the
 # quoting the desktop entry format uses.
@@ -27,6 +27,12 @@ launcher=$(printf '%s' "$exec_line" | sed -e 's/^"//' -e 's/"$//' -e 's/\\\\/\\/
 
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
+
+# The manual page names the installed files by their paths as they are, spaces, quotes and all.
+manual=$(MANWIDTH=1000 man -l "$prefix/share/man/man6/virtual-tuvik.6.gz" 2>&1)
+for f in games/virtual-tuvik libexec/virtual-tuvik/virtual-tuvik-launcher share/virtual-tuvik/sound1.mus; do
+  grep -qF -- "$prefix/$f" <<<"$manual" || fail "the manual page does not name $prefix/$f"
+done
 
 # case name | XDG_DATA_HOME (unset: -) | expected data directory relative to the case's HOME
 cases=(

@@ -1,0 +1,20 @@
+#include "app/keepontop.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace app {
+
+// Changes the hint on the live window, and tells the widget without letting it recreate the
+// window (QWidget::setWindowFlags would hide and recreate it).
+bool keepontop(presentation::WindowHandle handle, bool on) {
+    QWidget* widget = QWidget::find(static_cast<WId>(handle));
+    QWindow* window = widget ? widget->windowHandle() : nullptr;
+    if (!window) return false;
+    window->setFlag(Qt::WindowStaysOnTopHint, on);
+    widget->overrideWindowFlags(on ? widget->windowFlags() | Qt::WindowStaysOnTopHint
+                                   : widget->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,189 @@
+#include "presentation/controller.h"
+
+#include <utility>
+
+#include "pet/statistics.h"
+#include "presentation/strings.h"
+
+namespace presentation {
+
+Controller::Controller(Frontend& front, pet::RandomSource& random, std::filesystem::path savefile)
+    : m_front(front), m_tuvik(*this, random, std::move(savefile)) {}
+
+const storage::Status& Controller::startup() {
+    m_startstatus = m_tuvik.startup();
+    m_tuvik.grid().takechanges();  // the window's first paint draws every dot
+    return m_startstatus;
+}
+
+void Controller::shown() {
+    if (m_startreported || m_startstatus.ok()) return;
+    m_startreported = true;
+    m_front.inform(startupreport(m_startstatus, m_tuvik.clockrunning()));
+}
+
+void Controller::refreshdots() {
+    const display::DotGrid::ChangeSet changed = m_tuvik.grid().takechanges();
+    if (changed.any()) m_front.repaintdots(changed);
+}
+
+// --- keys, buttons and the clock ------------------------------------------------------------
+
+void Controller::press(Key key) {
+    if (busy()) return;
+    switch (key) {
+        case Key::Right:
+            m_tuvik.rightkeypressed();
+            refreshdots();
+            break;
+        case Key::Left:
+            m_front.showcompanion(Companion::Statistics);
+            break;
+        case Key::Reset:
+            m_asking = Question::Reset;
+            m_front.ask(Question::Reset, std::string(kResetQuestion));
+            break;
+        case Key::Exit:
+            requestexit();
+            break;
+    }
+}
+
+bool Controller::letter(char c) {
+    const KeyControl* key = keyforletter(c);
+    if (!key) return false;
+    press(key->key);
+    return true;
+}
+
+void Controller::tick() {
+    if (busy() || !m_tuvik.clockrunning()) return;
+    m_savedone = false;  // the session that was saved for did not end
+    m_tuvik.clocktick();
+    refreshdots();
+    if (!m_tuvik.clockrunning()) {  // the pet has died: keep it as it ends
+        m_runningticks = 0;
+        autosave();
+    } else if (++m_runningticks >= kAutosaveTicks) {
+        m_runningticks = 0;
+        autosave();
+    }
+}
+
+void Controller::autosave() {
+    if (m_tuvik.record().time <= 1) return;
+    const storage::Status status = m_tuvik.savedata();
+    if (status.ok()) {
+        m_autosavereported = false;
+    } else if (!m_autosavereported) {
+        m_autosavereported = true;
+        m_front.inform(autosavefailedreport(status));
+    }
+}
+
+void Controller::feedclicked() {
+    if (busy()) return;
+    m_tuvik.feedaction();
+    refreshdots();
+}
+
+void Controller::spankclicked() {
+    if (busy()) return;
+    m_tuvik.spankaction();
+    refreshdots();
+}
+
+void Controller::petclicked() {
+    if (busy()) return;
+    m_tuvik.petaction();
+    refreshdots();
+}
+
+std::string_view Controller::ontoptoggle() {
+    if (busy()) return {};
+    const pet::OnTopChange change = pet::ontoptoggle(m_tuvik.record());
+    if (change.ontop) {
+        m_front.ontop();
+    } else {
+        m_front.notontop();
+    }
+    return change.caption;
+}
+
+void Controller::answer(Question question, bool yes) {
+    if (question != m_asking || m_exiting) return;
+    m_asking = Question::None;
+    if (question == Question::Reset) {
+        m_tuvik.reset(yes);
+        refreshdots();
+    } else if (question == Question::QuitUnsaved && yes) {
+        finishexit(0);
+    }
+}
+
+// --- ways out -------------------------------------------------------------------------------
+
+void Controller::requestexit() {
+    if (busy()) return;
+    const pet::ExitSave out = m_tuvik.exitsave();
+    if (out.status.ok()) {
+        finishexit(0);
+    } else {
+        m_asking = Question::QuitUnsaved;
+        m_front.ask(Question::QuitUnsaved, quitunsavedquestion(out.status));
+    }
+}
+
+void Controller::finishexit(int status) {
+    m_exiting = true;
+    m_front.stopclock();
+    if (m_asking != Question::None) m_front.withdraw(std::exchange(m_asking, Question::None));
+    m_front.quit(status);
+    m_front.closecompanion(Companion::Statistics);
+    m_front.closecompanion(Companion::Options);
+}
+
+bool Controller::closerequested() {
+    if (m_exiting) return true;
+    if (m_asking == Question::Reset) {  // an open reset question is answered No
+        m_asking = Question::None;
+        m_front.withdraw(Question::Reset);
+    }
+    requestexit();
+    return m_exiting;
+}
+
+bool Controller::sessionending(bool caninteract) {
+    if (m_exiting || m_savedone) return true;
+    const pet::ExitSave out = m_tuvik.exitsave();
+    if (out.status.ok() ||
+        (caninteract && m_front.confirm(endsessionunsavedquestion(out.status)))) {
+        m_savedone = true;
+        return true;
+    }
+    if (!caninteract) m_front.log(out.status.message());
+    return false;
+}
+
+void Controller::ending() {
+    if (m_exiting) return;
+    m_exiting = true;
+    m_front.stopclock();
+    if (m_savedone) return;
+    const pet::ExitSave out = m_tuvik.exitsave();
+    if (!out.status.ok()) m_front.log(out.status.message());
+}
+
+void Controller::signalled() {
+    if (m_signalled) {
+        m_front.quit(1);
+        return;
+    }
+    m_signalled = true;
+    if (m_exiting) return;
+    const pet::ExitSave out = m_tuvik.exitsave();
+    if (!out.status.ok()) m_front.log(out.status.message());
+    finishexit(out.status.ok() ? 0 : 1);
+}
+
+}  // namespace presentation

@@ -1,0 +1,23 @@
+// Every sentence the toy says to its user outside the windows' own controls.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "storage/savefile.h"
+
+namespace presentation {
+
+// The reset question of the i key: Yes and No, Yes the default, no icon.
+inline constexpr std::string_view kResetTitle = "Reset tuvik?";
+inline constexpr std::string_view kResetQuestion = "Do you really want to reset your tuvik?";
+
+// Boxes about the pet file carry the main window's caption as their title.
+std::string quitunsavedquestion(const storage::Status& failure);
+std::string endsessionunsavedquestion(const storage::Status& failure);
+std::string autosavefailedreport(const storage::Status& failure);
+// The report after the window appears when the file could not be read (or was damaged);
+// petgoeson says whether a living pet came out of it all the same.
+std::string startupreport(const storage::Status& status, bool petgoeson);
+
+}  // namespace presentation

@@ -1,0 +1,19 @@
+// Whether a sound file is one the toy hands to a player: a complete WAVE file of a plausible
+// PCM format. Anything else (cut short, a rate of 1 Hz, 65535 channels) gets the built-in copy.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace presentation {
+
+// Sound files larger than this are not read at all.
+inline constexpr std::size_t kLargestSound = 16 * 1024 * 1024;
+
+// Accepted: RIFF/WAVE whose chunks lie inside the file, a "fmt " chunk before a non-empty
+// "data" chunk, integer PCM (8, 16, 24 or 32 bits), float (32 bits) or extensible, 1 to 8
+// channels, 8 000 to 192 000 samples a second, and a block size that matches.
+bool iscompletewave(std::span<const std::uint8_t> bytes);
+
+}  // namespace presentation

@@ -1,0 +1,334 @@
+// The main window's flow with a fake front end: questions, ticks, saving on every way out,
+// saving once a minute, the start-up report and the on-top toggle.
+#include "presentation/controller.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pet/random.h"
+#include "storage/savefile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using presentation::Companion;
+using presentation::Controller;
+using presentation::Key;
+using presentation::Question;
+
+// Records every request as a word; answers questions at once when told to.
+struct FakeFront final : presentation::Frontend {
+    void repaintdots(const display::DotGrid::ChangeSet& dots) override {
+        repainted += static_cast<int>(dots.count());
+    }
+    void startclock() override { clock = true; }
+    void stopclock() override { clock = false; }
+    void soundcue() override { ++sounds; }
+    void ask(Question q, const std::string& text) override {
+        calls.push_back(q == Question::Reset ? "ask reset" : "ask quit");
+        lasttext = text;
+        if (autoanswer) controller->answer(q, *autoanswer);
+    }
+    void withdraw(Question q) override {
+        calls.push_back(q == Question::Reset ? "withdraw reset" : "withdraw quit");
+    }
+    bool confirm(const std::string& text) override {
+        calls.push_back("confirm");
+        lasttext = text;
+        return confirmation;
+    }
+    void inform(const std::string& text) override {
+        calls.push_back("inform");
+        lasttext = text;
+    }
+    void log(const std::string& line) override {
+        calls.push_back("log");
+        lasttext = line;
+    }
+    void loadform2() override { calls.push_back("loadform2"); }
+    void showcompanion(Companion c) override {
+        calls.push_back(c == Companion::Statistics ? "show stats" : "show options");
+    }
+    void closecompanion(Companion c) override {
+        calls.push_back(c == Companion::Statistics ? "close stats" : "close options");
+    }
+    void ontop() override { calls.push_back("ontop"); }
+    void notontop() override { calls.push_back("notontop"); }
+    void quit(int status) override { calls.push_back("quit " + std::to_string(status)); }
+
+    Controller* controller = nullptr;
+    std::optional<bool> autoanswer;
+    bool confirmation = false;
+    bool clock = false;
+    int sounds = 0;
+    int repainted = 0;
+    std::vector<std::string> calls;
+    std::string lasttext;
+};
+
+class ControllerTest : public ::testing::Test {
+  protected:
+    ControllerTest()
+        : dir(fs::temp_directory_path() /
+              ("tuvik-controller-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               std::to_string(++serial))),
+          file(dir / storage::kFileName) {
+        fs::create_directories(dir);
+    }
+    ~ControllerTest() override { fs::remove_all(dir); }
+
+    // A program started on this folder (after the file was prepared).
+    Controller& start() {
+        controller.emplace(front, random, file);
+        front.controller = &*controller;
+        controller->startup();
+        return *controller;
+    }
+    // A living pet past its greeting, saved where the program will find it.
+    void savedpet(std::int16_t time = 700) {
+        pet::PetRecord r;
+        r.time = time;
+        r.lifetime = 20000;
+        r.age = 100;
+        r.eventtime = 30000;
+        r.sleeptime = 30000;
+        r.foodamount = 5;
+        r.mood = 5;
+        r.behaviour = 5;
+        ASSERT_TRUE(storage::savedata(r, file).ok());
+    }
+    pet::PetRecord ondisk() const {
+        pet::PetRecord r;
+        EXPECT_TRUE(storage::loaddata(r, file).ok());
+        return r;
+    }
+    // The save cannot replace a directory that stands where the file goes.
+    void blocksaving() {
+        fs::remove(file);
+        fs::create_directory(file);
+    }
+    std::vector<std::string> takecalls() { return std::exchange(front.calls, {}); }
+    // The calls but the statistics refreshes that the life tick makes now and then.
+    std::vector<std::string> takereports() {
+        std::vector<std::string> out;
+        for (std::string& call : takecalls())
+            if (call != "loadform2") out.push_back(std::move(call));
+        return out;
+    }
+
+    static inline std::atomic<int> serial{0};
+    fs::path dir;
+    fs::path file;
+    FakeFront front;
+    pet::Generator random;
+    std::optional<Controller> controller;
+};
+
+TEST_F(ControllerTest, ResetQuestionHoldsTheClockAndTheButtonsUntilAnswered) {
+    savedpet();
+    Controller& c = start();
+    EXPECT_TRUE(front.clock);
+    c.press(Key::Reset);
+    EXPECT_EQ(takecalls(), std::vector<std::string>{"ask reset"});
+    EXPECT_EQ(front.lasttext, "Do you really want to reset your tuvik?");
+    const pet::PetRecord before = c.record();
+    for (int i = 0; i < 5; ++i) c.tick();  // ticks that fall while it is open are dropped
+    c.feedclicked();
+    c.spankclicked();
+    c.petclicked();
+    c.press(Key::Right);
+    c.press(Key::Exit);
+    EXPECT_EQ(c.ontoptoggle(), "");
+    EXPECT_EQ(c.record(), before);
+    EXPECT_TRUE(takecalls().empty());
+
+    c.answer(Question::QuitUnsaved, true);  // not the open question: ignored
+    EXPECT_EQ(c.record(), before);
+    c.answer(Question::Reset, true);
+    EXPECT_EQ(c.record().time, 1);
+    EXPECT_EQ(c.asking(), Question::None);
+    c.tick();
+    EXPECT_EQ(c.record().time, 2);  // the greeting's H
+    EXPECT_GT(front.repainted, 0);
+}
+
+TEST_F(ControllerTest, ExitSavesThenClosesMainStatisticsAndOptions) {
+    savedpet();
+    Controller& c = start();
+    c.press(Key::Right);  // opens the options window
+    takecalls();
+    c.tuvik().record().mood = 9;
+    c.letter('x');
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"quit 0", "close stats", "close options"}));
+    EXPECT_EQ(ondisk().mood, 9);
+    EXPECT_FALSE(front.clock);
+    c.tick();
+    c.press(Key::Exit);
+    EXPECT_TRUE(takecalls().empty());  // no second exit
+}
+
+TEST_F(ControllerTest, ExitWithoutARunningPetWritesNothing) {
+    Controller& c = start();  // creates an empty file
+    c.press(Key::Exit);
+    EXPECT_EQ(fs::file_size(file), 0u);
+    EXPECT_EQ(takecalls().front(), "quit 0");
+}
+
+TEST_F(ControllerTest, FailedSaveAsksAndNoKeepsThePetRunning) {
+    savedpet();
+    Controller& c = start();
+    blocksaving();
+    c.press(Key::Exit);
+    EXPECT_EQ(takecalls(), std::vector<std::string>{"ask quit"});
+    EXPECT_NE(front.lasttext.find(file.string()), std::string::npos) << front.lasttext;
+    EXPECT_NE(front.lasttext.find("Quit without saving?"), std::string::npos);
+    c.press(Key::Exit);  // no second box while the first is open
+    EXPECT_TRUE(takecalls().empty());
+    c.answer(Question::QuitUnsaved, false);
+    const auto time = c.record().time;
+    c.tick();
+    EXPECT_EQ(c.record().time, time + 1);
+    EXPECT_FALSE(c.closerequested());  // the window manager's close asks the same
+    EXPECT_EQ(takecalls(), std::vector<std::string>{"ask quit"});
+    c.answer(Question::QuitUnsaved, true);
+    EXPECT_EQ(takecalls().front(), "quit 0");
+}
+
+TEST_F(ControllerTest, CloseFromOutsideAnswersAnOpenResetNoAndSaves) {
+    savedpet();
+    Controller& c = start();
+    c.press(Key::Reset);
+    takecalls();
+    EXPECT_TRUE(c.closerequested());
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"withdraw reset", "quit 0", "close stats",
+                                                     "close options"}));
+    EXPECT_EQ(ondisk().time, 700);  // the old pet, not a new one
+}
+
+TEST_F(ControllerTest, QuitSignalsSaveOrSayWhyAndNeverAsk) {
+    struct Case {
+        const char* name;
+        bool failing;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"save works", false, {"quit 0", "close stats", "close options"}},
+        {"save fails", true, {"log", "quit 1", "close stats", "close options"}},
+    };
+    for (const Case& k : cases) {
+        savedpet();
+        Controller& c = start();
+        if (k.failing) blocksaving();
+        takecalls();
+        c.signalled();
+        EXPECT_EQ(takecalls(), k.calls) << k.name;
+        c.signalled();  // a second signal ends at once
+        EXPECT_EQ(takecalls(), std::vector<std::string>{"quit 1"}) << k.name;
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(ControllerTest, SessionEndAsksAtMostOnceAndNeverPassesAFailureAsDone) {
+    savedpet();
+    Controller& c = start();
+    c.tuvik().record().mood = 8;
+    EXPECT_TRUE(c.sessionending(true));
+    EXPECT_EQ(ondisk().mood, 8);
+    EXPECT_TRUE(takecalls().empty());
+
+    blocksaving();
+    c.tick();  // the session went on
+    EXPECT_FALSE(c.sessionending(false));
+    EXPECT_EQ(takecalls(), std::vector<std::string>{"log"});
+
+    front.confirmation = false;
+    EXPECT_FALSE(c.sessionending(true));
+    EXPECT_EQ(takecalls(), std::vector<std::string>{"confirm"});
+    EXPECT_NE(front.lasttext.find("End the session without saving?"), std::string::npos);
+
+    front.confirmation = true;
+    EXPECT_TRUE(c.sessionending(true));
+    c.ending();  // the session ends: no second question, no complaint
+    EXPECT_EQ(takecalls(), std::vector<std::string>{"confirm"});
+}
+
+TEST_F(ControllerTest, RunningPetIsSavedEveryMinuteAndAtDeath) {
+    savedpet();
+    Controller& c = start();
+    for (int i = 0; i < presentation::kAutosaveTicks - 1; ++i) c.tick();
+    EXPECT_EQ(ondisk().time, 700);
+    c.tick();
+    EXPECT_EQ(ondisk().time, 700 + presentation::kAutosaveTicks);
+
+    c.tuvik().record().age = c.record().lifetime + 1;
+    c.tick();  // the pet dies and the clock stops
+    EXPECT_FALSE(front.clock);
+    EXPECT_EQ(ondisk().time, c.record().time);
+    EXPECT_TRUE(takereports().empty());
+}
+
+TEST_F(ControllerTest, FailedAutosaveIsReportedOnceUntilASaveWorks) {
+    savedpet();
+    Controller& c = start();
+    blocksaving();
+    for (int i = 0; i < 3 * presentation::kAutosaveTicks; ++i) c.tick();
+    EXPECT_EQ(takereports(), std::vector<std::string>{"inform"});
+    EXPECT_NE(front.lasttext.find(file.string()), std::string::npos);
+
+    fs::remove(file);
+    for (int i = 0; i < presentation::kAutosaveTicks; ++i) c.tick();
+    EXPECT_TRUE(takereports().empty());
+    blocksaving();
+    for (int i = 0; i < presentation::kAutosaveTicks; ++i) c.tick();
+    EXPECT_EQ(takereports(), std::vector<std::string>{"inform"});  // failing again is news
+}
+
+TEST_F(ControllerTest, UnreadableFileIsReportedOnceAfterShowing) {
+    fs::create_directory(file);
+    Controller& c = start();
+    EXPECT_FALSE(c.startupstatus().ok());
+    EXPECT_TRUE(takecalls().empty());
+    c.shown();
+    EXPECT_EQ(takecalls(), std::vector<std::string>{"inform"});
+    EXPECT_NE(front.lasttext.find("without a tuvik"), std::string::npos);
+    c.shown();
+    EXPECT_TRUE(takecalls().empty());
+}
+
+TEST_F(ControllerTest, OnTopToggleRestsOnIsontop) {
+    const struct {
+        std::int16_t isontop;
+        std::vector<std::string> calls;
+        std::vector<std::string_view> captions;
+    } cases[] = {{0, {"ontop", "notontop"}, {"on top", "Not on top"}},
+                 {-1, {"notontop", "ontop"}, {"Not on top", "on top"}}};
+    for (const auto& k : cases) {
+        Controller& c = start();
+        c.tuvik().record().isontop = k.isontop;
+        takecalls();
+        std::vector<std::string_view> captions;
+        for (int i = 0; i < 2; ++i) captions.push_back(c.ontoptoggle());
+        EXPECT_EQ(takecalls(), k.calls);
+        EXPECT_EQ(captions, k.captions);
+        EXPECT_EQ(c.record().isontop, k.isontop);
+    }
+}
+
+TEST_F(ControllerTest, LettersPressTheKeys) {
+    Controller& c = start();
+    front.autoanswer = false;
+    EXPECT_TRUE(c.letter('L'));
+    EXPECT_TRUE(c.letter('r'));
+    EXPECT_TRUE(c.letter('I'));
+    EXPECT_FALSE(c.letter('q'));
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"show stats", "show options", "ask reset"}));
+    EXPECT_EQ(c.asking(), Question::None);  // answered No at once
+}
+
+}  // namespace

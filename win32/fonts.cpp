@@ -1,0 +1,71 @@
+#include "fonts.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "dpi.h"
+#include "presentation/layout.h"
+#include "text.h"
+
+namespace win32 {
+
+namespace {
+
+struct Found {
+    bool any = false;
+    bool scalable = false;
+};
+
+int CALLBACK onfamily(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM data) {
+    auto* found = reinterpret_cast<Found*>(data);
+    found->any = true;
+    if (!(type & RASTER_FONTTYPE)) found->scalable = true;
+    return 1;
+}
+
+// Whether the family is installed; a bitmap face counts only at 96 dpi, where it is sharp.
+bool usable(const std::wstring& family, UINT dpi) {
+    LOGFONTW want{};
+    want.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(want.lfFaceName, family.c_str(), LF_FACESIZE - 1);
+    Found found;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &want, onfamily, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found.any && (found.scalable || dpi == kBaseDpi);
+}
+
+}  // namespace
+
+std::wstring companionfamily(UINT dpi) {
+    static UINT cacheddpi = 0;
+    static std::wstring cached;
+    if (cacheddpi == dpi) return cached;
+    cacheddpi = dpi;
+    cached = widen(presentation::kFontFamily);
+    if (usable(cached, dpi)) return cached;
+    for (std::string_view fallback : presentation::kFontFallbacks) {
+        cached = widen(fallback);
+        if (usable(cached, dpi)) return cached;
+    }
+    cached = messagefont(dpi).lfFaceName;
+    return cached;
+}
+
+HFONT companionfont(double points, bool bold, UINT dpi) {
+    LOGFONTW f{};
+    f.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72.0));
+    f.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    f.lfCharSet = DEFAULT_CHARSET;
+    f.lfQuality = DEFAULT_QUALITY;
+    const std::wstring family = companionfamily(dpi);
+    wcsncpy(f.lfFaceName, family.c_str(), LF_FACESIZE - 1);
+    return CreateFontIndirectW(&f);
+}
+
+HFONT keyfont(UINT dpi) {
+    const LOGFONTW f = messagefont(dpi);
+    return CreateFontIndirectW(&f);
+}
+
+}  // namespace win32

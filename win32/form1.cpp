@@ -1,0 +1,334 @@
+#include "form1.h"
+
+#include <cstdio>
+
+#include "dpi.h"
+#include "keys.h"
+#include "presentation/strings.h"
+#include "presentation/topmost.h"
+#include "prompts.h"
+#include "resource.h"
+#include "text.h"
+
+namespace win32 {
+
+using namespace presentation;
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"VirtualTuvikForm1";
+// A fixed tool-window frame with a caption and no title-bar controls; it has a taskbar button
+// so that it can be found and closed from there.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
+constexpr UINT_PTR kClock = 1;
+constexpr UINT kAskMessage = WM_APP + 1;     // wparam: the question
+constexpr UINT kReportMessage = WM_APP + 2;  // the next of m_reports
+constexpr int kFirstKeyId = 100;
+
+}  // namespace
+
+Form1::Form1()
+    : m_controller(*this, m_random),
+      m_screen(m_images),
+      m_form2(m_controller),
+      m_form3(m_controller) {}
+
+Form1::~Form1() {
+    if (m_window) DestroyWindow(m_window);
+}
+
+bool Form1::open(int show) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.hIcon = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
+    wc.lpszClassName = kClassName;
+    if (!RegisterClassExW(&wc)) return false;
+
+    // The client area's top-left corner sits at a fixed place of the screen.
+    const POINT corner{kMainClient.left, kMainClient.top};
+    UINT dpi = pointdpi(corner);
+    const std::wstring caption = widen(kMainCaption);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const RECT frame = framefor(scaled(kMainClient.width, dpi), scaled(kMainClient.height, dpi),
+                                    kStyle, kExStyle, dpi);
+        const int left = scaled(kMainClient.left, dpi) + frame.left;
+        const int top = scaled(kMainClient.top, dpi) + frame.top;
+        if (!m_window) {
+            m_window = CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, left, top,
+                                       frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                       nullptr, instance, this);
+            if (!m_window) return false;
+        } else {
+            SetWindowPos(m_window, nullptr, left, top, frame.right - frame.left,
+                         frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        const UINT actual = windowdpi(m_window);
+        if (actual == dpi) break;
+        dpi = actual;  // the monitor it landed on has another DPI
+    }
+
+    createkeys();
+    m_controller.startup();
+    applydpi(dpi);  // composes every dot as the start-up left it
+
+    ShowWindow(m_window, show);
+    UpdateWindow(m_window);
+    m_controller.shown();
+    return true;
+}
+
+void Form1::createkeys() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        // The window text is the caption; assistive tools and tests find the keys by it.
+        m_keys[i] = CreateWindowExW(0, L"BUTTON", widen(kKeys[i].caption).c_str(),
+                                    WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, m_window,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstKeyId + i)),
+                                    instance, nullptr);
+        m_names.set(m_keys[i], widen(kKeys[i].purpose));
+    }
+}
+
+void Form1::applydpi(UINT dpi) {
+    m_dpi = dpi;
+    m_keyfont.reset(keyfont(dpi));
+    m_screen.build(dpi, m_controller.grid());
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        const RECT place = scaledrect(keyinclient(kKeys[i]), dpi);
+        SetWindowPos(m_keys[i], nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(m_keys[i], WM_SETFONT, reinterpret_cast<WPARAM>(m_keyfont.get()), FALSE);
+    }
+    InvalidateRect(m_window, nullptr, FALSE);
+}
+
+bool Form1::premessage(MSG& message) {
+    if (m_form2.dialogmessage(message) || m_form3.dialogmessage(message)) return true;
+    // The keys never keep the focus for typing: letters typed on one go to the toy.
+    const bool typing =
+        message.message == WM_KEYDOWN || message.message == WM_KEYUP || message.message == WM_CHAR;
+    if (typing && m_window && message.hwnd != m_window && GetParent(message.hwnd) == m_window)
+        message.hwnd = m_window;
+    return false;
+}
+
+// --- painting and keys ----------------------------------------------------------------------
+
+void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
+    for (const RECT& square : m_screen.update(m_controller.grid(), dots))
+        if (m_window) InvalidateRect(m_window, &square, FALSE);
+}
+
+void Form1::drawkey(const DRAWITEMSTRUCT& item) {
+    FaceLook look;
+    look.face = kKeyFace;
+    look.font = m_keyfont.get();
+    look.dpi = m_dpi;
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        if (m_keys[i] == item.hwndItem && kKeys[i].key == Key::Reset)
+            look.picture = m_images.get(Image::IKey);
+    drawfacebutton(item, look);
+}
+
+void Form1::keyclicked(HWND key) {
+    // Focus goes back to the toy, so that the letters keep working.
+    SetFocus(m_window);
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        if (m_keys[i] == key) m_controller.press(kKeys[i].key);
+}
+
+// --- clock and sound ------------------------------------------------------------------------
+
+void Form1::startclock() {
+    // Starting a running clock keeps its period.
+    if (m_clockrunning || !m_window) return;
+    m_clockrunning = SetTimer(m_window, kClock, 1000, nullptr) != 0;
+}
+
+void Form1::stopclock() {
+    if (m_clockrunning && m_window) KillTimer(m_window, kClock);
+    m_clockrunning = false;
+}
+
+void Form1::soundcue() {
+    m_sound.play();
+}
+
+// --- questions and reports ------------------------------------------------------------------
+
+void Form1::ask(Question question, const std::string& text) {
+    // Shown from the message loop, never inside the handler that asks.
+    m_questiontext = widen(text);
+    if (m_window) PostMessageW(m_window, kAskMessage, static_cast<WPARAM>(question), 0);
+}
+
+void Form1::showquestion(Question question) {
+    if (m_controller.asking() != question) return;  // taken back meanwhile
+    const bool reset = question == Question::Reset;
+    const std::wstring title = widen(reset ? kResetTitle : kMainCaption);
+    const UINT type = reset ? MB_YESNO | MB_DEFBUTTON1 : MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
+    // Ticks that arrive while the box is open are dropped by the controller.
+    const int button = programmodalbox(m_window, m_questiontext, title, type);
+    m_controller.answer(question, button == IDYES);
+}
+
+void Form1::withdraw(Question) {
+    if (m_window) answerboxes(m_window, IDNO);
+}
+
+bool Form1::confirm(const std::string& text) {
+    return programmodalbox(m_window, widen(text), widen(kMainCaption),
+                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+void Form1::inform(const std::string& text) {
+    if (!m_window) {
+        log(text);
+        return;
+    }
+    // Never a nested message loop inside the caller (a tick, the start-up): the box comes from
+    // the message loop.
+    m_reports.push_back(widen(text));
+    PostMessageW(m_window, kReportMessage, 0, 0);
+}
+
+void Form1::showreport() {
+    if (m_reports.empty()) return;
+    const std::wstring text = std::move(m_reports.front());
+    m_reports.pop_front();
+    MessageBoxW(m_window, text.c_str(), widen(kMainCaption).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void Form1::log(const std::string& line) {
+    OutputDebugStringW((widen(line) + L"\n").c_str());
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+// --- companion windows and keeping on top ---------------------------------------------------
+
+void Form1::loadform2() {
+    m_form2.loadform2();
+}
+
+void Form1::showcompanion(presentation::Companion window) {
+    if (window == presentation::Companion::Statistics) {
+        m_form2.show();
+    } else {
+        m_form3.show();
+    }
+}
+
+void Form1::closecompanion(presentation::Companion window) {
+    if (window == presentation::Companion::Statistics) {
+        m_form2.close();
+    } else {
+        m_form3.close();
+    }
+}
+
+void Form1::ontop() {
+    settopmost(reinterpret_cast<WindowHandle>(m_window), -1);
+}
+
+void Form1::notontop() {
+    settopmost(reinterpret_cast<WindowHandle>(m_window), 0);
+}
+
+void Form1::quit(int status) {
+    m_status = status;
+    if (m_window) DestroyWindow(m_window);  // its WM_DESTROY ends the message loop
+}
+
+// --- the window procedure -------------------------------------------------------------------
+
+LRESULT CALLBACK Form1::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->m_window = window;
+    }
+    auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wparam, lparam);
+    const LRESULT result = self->handle(message, wparam, lparam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->m_window = nullptr;
+        self->m_keys = {};
+    }
+    return result;
+}
+
+LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers everything
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(m_window, &ps);
+            m_screen.paint(dc, ps.rcPaint);
+            EndPaint(m_window, &ps);
+            return 0;
+        }
+        case WM_DRAWITEM:
+            drawkey(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+            return TRUE;
+        case WM_COMMAND:
+            if (HIWORD(wparam) == BN_CLICKED && lparam) keyclicked(reinterpret_cast<HWND>(lparam));
+            return 0;
+        case WM_CHAR:
+            if (wparam < 128) m_controller.letter(static_cast<char>(wparam));
+            return 0;
+        case WM_TIMER:
+            if (wparam == kClock) m_controller.tick();
+            return 0;
+        case kAskMessage:
+            showquestion(static_cast<Question>(wparam));
+            return 0;
+        case kReportMessage:
+            showreport();
+            return 0;
+        case WM_DPICHANGED: {
+            const UINT dpi = HIWORD(wparam);
+            const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+            const RECT frame = framefor(scaled(kMainClient.width, dpi),
+                                        scaled(kMainClient.height, dpi), kStyle, kExStyle, dpi);
+            SetWindowPos(m_window, nullptr, suggested->left, suggested->top,
+                         frame.right - frame.left, frame.bottom - frame.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            applydpi(dpi);
+            return 0;
+        }
+        case WM_SYSCOLORCHANGE:
+            applydpi(m_dpi);  // the button face shows around the skin
+            return 0;
+        case WM_CLOSE:
+            // Alt+F4, the taskbar, another program: all do what X does.
+            if (m_controller.closerequested() && m_window) DestroyWindow(m_window);
+            return 0;
+        case WM_QUERYENDSESSION:
+            return m_controller.sessionending((lparam & ENDSESSION_CRITICAL) == 0) ? TRUE : FALSE;
+        case WM_ENDSESSION:
+            if (wparam) m_controller.ending();
+            return 0;
+        case WM_DESTROY:
+            m_names.clear();
+            stopclock();
+            PostQuitMessage(m_status);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(m_window, message, wparam, lparam);
+}
+
+}  // namespace win32

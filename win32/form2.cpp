@@ -1,0 +1,45 @@
+#include "form2.h"
+
+#include "pet/statistics.h"
+#include "text.h"
+
+namespace win32 {
+
+using namespace presentation;
+
+Form2::Form2(Controller& controller)
+    : Companion(L"VirtualTuvikForm2", widen(kStatisticsTitle), kStatisticsClient,
+                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kForm2, focussequence(focusorder(kForm2))),
+      m_controller(controller) {}
+
+void Form2::created() {
+    settexts();
+}
+
+void Form2::loadform2() {
+    if (!exists()) {
+        create();  // computes the texts
+        return;
+    }
+    settexts();
+}
+
+void Form2::settexts() {
+    const pet::StatsTexts t = pet::statstexts(m_controller.record());
+    settext(klAge, t.age);
+    settext(klFood, t.food);
+    settext(klDead, t.alive);
+    settext(klbehaviour, t.behaviour);
+    settext(klhappy, t.mood);
+}
+
+void Form2::clicked(std::size_t index) {
+    if (index == kOnTopButton) {
+        const std::string_view caption = m_controller.ontoptoggle();
+        if (!caption.empty()) settext(kOnTopButton, caption);
+    } else if (index == kCloseButton) {
+        close();
+    }
+}
+
+}  // namespace win32

@@ -1,0 +1,18 @@
+// Virtual Tuvik for Windows: a virtual pet on the desktop, in plain Win32 and GDI.
+#include <windows.h>
+
+#include "dpi.h"
+#include "form1.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+    win32::declaredpiawareness();
+    win32::Form1 form;
+    if (!form.open(show)) return 1;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (form.premessage(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return form.exitstatus();
+}

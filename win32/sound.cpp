@@ -1,0 +1,57 @@
+#include "sound.h"
+
+#include <windows.h>
+// windows.h first
+#include <mmsystem.h>
+
+#include "presentation/wavecheck.h"
+#include "resource.h"
+
+namespace win32 {
+
+namespace {
+
+const void* builtinsound() {
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_SOUND), MAKEINTRESOURCEW(10));
+    if (!found) return nullptr;
+    HGLOBAL loaded = LoadResource(nullptr, found);
+    return loaded ? LockResource(loaded) : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> readsoundfile(const wchar_t* name) {
+    std::vector<std::uint8_t> bytes;
+    HANDLE file = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    LARGE_INTEGER size{};
+    if (GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
+        size.QuadPart <= static_cast<LONGLONG>(presentation::kLargestSound)) {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+        DWORD got = 0;
+        if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) ||
+            got != bytes.size())
+            bytes.clear();
+    }
+    CloseHandle(file);
+    return bytes;
+}
+
+Sound::~Sound() {
+    if (m_played) PlaySoundW(nullptr, nullptr, 0);
+}
+
+void Sound::play() {
+    // The player keeps reading the memory of a playing sound: stop it before the buffer goes.
+    if (m_played) PlaySoundW(nullptr, nullptr, 0);
+    m_played = true;
+    m_file = readsoundfile(kSoundFile);
+    // PlaySound reports success for a file it cannot play, so the bytes are checked here and
+    // played from memory: what was checked is what plays.
+    const void* sound = presentation::iscompletewave(m_file) ? m_file.data() : builtinsound();
+    if (sound)
+        PlaySoundW(static_cast<LPCWSTR>(sound), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
+}
+
+}  // namespace win32

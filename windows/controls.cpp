@@ -1,0 +1,69 @@
+#include "windows/controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "windows/captionwrap.h"
+#include "windows/facebutton.h"
+#include "windows/look.h"
+
+namespace windows {
+
+QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect qrect(const presentation::Rect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+QColor qcolour(const presentation::Colour& c) {
+    return QColor(c.red, c.green, c.blue);
+}
+
+QFont controlfont(const presentation::Control& control) {
+    return defaultfont(control.points, control.bold);
+}
+
+QLabel* makelabel(QWidget* parent, const presentation::Control& control) {
+    auto* l = new QLabel(qtext(control.text), parent);
+    l->setObjectName(qtext(control.name));
+    l->setGeometry(qrect(control.place));
+    l->setFont(controlfont(control));
+    if (control.align == presentation::Align::Centre) {
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setWordWrap(true);
+    } else {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    return l;
+}
+
+QPushButton* makebutton(QWidget* parent, const presentation::Control& control) {
+    const QString caption = qtext(control.text);
+    QPushButton* b = nullptr;
+    if (control.kind == presentation::ControlKind::CareButton) {
+        auto* face = new FaceButton(qcolour(presentation::kOrange), QString(), parent);
+        face->setFont(controlfont(control));
+        face->setText(wrapcaption(caption, face->fontMetrics(),
+                                  FaceButton::captionwidth(control.place.width)));
+        face->setAccessibleName(caption);
+        b = face;
+    } else {
+        b = new QPushButton(caption, parent);
+        b->setFont(controlfont(control));
+    }
+    b->setObjectName(qtext(control.name));
+    b->setGeometry(qrect(control.place));
+    return b;
+}
+
+void setfocusorder(QWidget* const* widgets, const std::size_t* order, std::size_t count) {
+    std::size_t n = 0;
+    while (n < count && order[n] < count) ++n;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        QWidget::setTabOrder(widgets[order[i]], widgets[order[i + 1]]);
+    if (n) widgets[order[0]]->setFocus();
+}
+
+}  // namespace windows

@@ -1,0 +1,32 @@
+// Qt widgets made from the shared control tables.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string_view>
+
+#include "presentation/layout.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace windows {
+
+QString qtext(std::string_view text);
+QRect qrect(const presentation::Rect& r);
+QColor qcolour(const presentation::Colour& c);
+
+// The control's font: the family with its size and weight.
+QFont controlfont(const presentation::Control& control);
+
+// A label, an ordinary push button or an orange care button (caption wrapped onto centred
+// lines where it is too wide) as the table describes it; text is the table's unless given.
+QLabel* makelabel(QWidget* parent, const presentation::Control& control);
+QPushButton* makebutton(QWidget* parent, const presentation::Control& control);
+
+// Sets the tab order of the controls that take focus and gives the first one the focus.
+void setfocusorder(QWidget* const* widgets, const std::size_t* order, std::size_t count);
+
+}  // namespace windows

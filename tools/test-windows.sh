@@ -336,9 +336,13 @@ if start "$dir"; then
   fi
   # Just after mapping, Wine may briefly hold the position the window manager's reparenting
   # reported; what counts is where it settles.
-  client=""
-  client_right() { client=$(probe client "$main_title" || true); [ "$client" = "$client_x $client_y 158 149" ]; }
-  poll 5 client_right || fail "geometry: Win32 reports the client area as '$client' (left top width height)"
+  client="" clients=""
+  client_right() {
+    client=$(probe client "$main_title" || true)
+    [[ "$clients" == *"'$client'"* ]] || clients+="'$client' "
+    [ "$client" = "$client_x $client_y 158 149" ]
+  }
+  poll 5 client_right || fail "geometry: Win32 reports the client area (left top width height) as ${clients}in 5 s"
   expect_screen "the walking pet" 5 "$run/walk.frames"
 
   press l

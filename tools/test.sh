@@ -37,3 +37,7 @@ tools/test-package.sh build
 
 echo "== the portable core: the same whole life through the native and the Windows driver (Wine)"
 tools/test-portable.sh
+
+echo "== the Windows program: build it, its installer and zip; test them under Wine with openbox"
+tools/build-windows.sh
+tools/test-windows.sh build-windows/win32/virtual-tuvik.exe build/tools/tuvik-driver

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the Windows program with MinGW-w64 on Linux and packs it: the installer (NSIS) and a
+# portable zip. Installs what is missing. Results in dist/windows/:
+#
+#   virtual-tuvik.exe                        the program, statically linked, no DLL beside it
+#   VirtualTuvik-<version>-setup.exe         per-user installer (/S installs silently)
+#   VirtualTuvik-<version>-portable.zip      the program, sound1.mus and ReadMe.txt
+#
+#   tools/build-windows.sh                   build directory build-windows/
+#   TUVIK_WINDOWS_BUILD=DIR tools/build-windows.sh
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+build="${TUVIK_WINDOWS_BUILD:-$top/build-windows}"
+dist="$top/dist/windows"
+
+"$top/tools/install-deps.sh" g++-mingw-w64-x86-64-posix nsis zip
+
+version=$(sed -n 's/^project(VirtualTuvik VERSION \([0-9][0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+[ -n "$version" ] || { echo "build-windows: no project version in CMakeLists.txt" >&2; exit 1; }
+
+echo "== build the Windows program $version"
+cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DTUVIK_GUI=OFF -DTUVIK_TESTS=OFF -DTUVIK_BENCHMARKS=OFF \
+  -DTUVIK_WIN32=ON >/dev/null
+cmake --build "$build" -j2 --target virtual-tuvik
+exe="$build/win32/virtual-tuvik.exe"
+
+# Only system DLLs: the program must run on a bare Windows.
+dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+system='^(kernel32|user32|gdi32|msvcrt|ucrtbase|winmm|shell32|comctl32|comdlg32|advapi32|ole32|oleaut32|uxtheme|imm32|version|api-ms-win-.*)\.dll$'
+if grep -Eqvi "$system" <<<"$dlls"; then
+  echo "build-windows: virtual-tuvik.exe needs DLLs beyond Windows':" >&2
+  grep -Evi "$system" <<<"$dlls" >&2
+  exit 1
+fi
+
+rm -rf "$dist"
+mkdir -p "$dist"
+cp "$exe" "$dist/virtual-tuvik.exe"
+
+echo "== the installer"
+makensis -V2 -DVERSION="$version" -DEXE="$exe" -DSOUND="$top/assets/sound1.mus" \
+  -DOUTFILE="$dist/VirtualTuvik-$version-setup.exe" "$top/packaging/windows/virtual-tuvik.nsi"
+
+echo "== the portable zip"
+stage="$build/portable/VirtualTuvik-$version"
+rm -rf "$build/portable"
+mkdir -p "$stage"
+cp "$exe" "$top/assets/sound1.mus" "$stage/"
+# Windows line ends, for Notepad of any age.
+sed "s/@VERSION@/$version/g; s/\$/\r/" "$top/packaging/windows/ReadMe.txt" >"$stage/ReadMe.txt"
+touch -d "@$(git -C "$top" log -1 --format=%ct 2>/dev/null || date +%s)" "$stage" "$stage"/*
+(cd "$build/portable" && zip -q -X -r "$dist/VirtualTuvik-$version-portable.zip" "VirtualTuvik-$version")
+
+ls -l "$dist"

@@ -1,0 +1,523 @@
+#!/usr/bin/env bash
+# Black-box test of the Windows program under Wine, on Xvfb with the openbox window manager.
+#
+#   tools/test-windows.sh EXE DRIVER [SETUP]
+#
+# EXE is virtual-tuvik.exe, DRIVER the native scripted driver (build/tools/tuvik-driver) that
+# says what the program must show and save, SETUP the installer (default: the one in
+# dist/windows/). tools/build-windows.sh builds EXE and SETUP.
+#
+# The program runs in a Wine prefix of its own under build-windows/test-windows/ (or
+# $TUVIK_WINDOWS_TEST_DIR), kept between runs so that later runs start warm. It is watched
+# only from outside: X window geometry and properties (xwininfo, xprop), screenshots of the
+# dot screen, the files it writes, what it plays into ALSA, and tests/windows/probe.c, a small
+# Windows program that reads window texts, clicks buttons and reads shortcuts through Win32.
+# Every wait polls with a timeout. Exits non-zero when any check fails.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then
+  echo "usage: $0 EXE DRIVER [SETUP]" >&2
+  exit 2
+fi
+exe="$(realpath "$1")"
+driver="$(realpath "$2")"
+if [ $# = 3 ]; then
+  setup="$(realpath "$3")"
+else
+  setup="$(ls "$top"/dist/windows/VirtualTuvik-*-setup.exe 2>/dev/null | tail -n 1 || true)"
+fi
+for f in "$exe" "$driver" "$setup"; do
+  [ -n "$f" ] && [ -f "$f" ] || { echo "test-windows: missing ${f:-the installer (dist/windows/VirtualTuvik-*-setup.exe)}" >&2; exit 2; }
+done
+
+"$top/tools/install-deps.sh" wine64 xvfb openbox xdotool x11-utils imagemagick fonts-wine \
+  alsa-utils g++-mingw-w64-x86-64-posix
+
+wine=""
+for w in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
+  if [ -n "$w" ] && [ -x "$w" ]; then wine="$w"; break; fi
+done
+[ -n "$wine" ] || { echo "test-windows: no wine64 found" >&2; exit 1; }
+wineserver="$(dirname "$wine")/wineserver"
+[ -x "$wineserver" ] || wineserver="$(command -v wineserver)"
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+stage_start=$(now_ms)
+
+work="${TUVIK_WINDOWS_TEST_DIR:-$top/build-windows/test-windows}"
+mkdir -p "$work/home"
+rm -rf "$work/run"
+mkdir -p "$work/run"
+run="$work/run"
+
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+note() { echo "  $*"; }
+
+# --- Waiting ----------------------------------------------------------------------------------
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
+poll() {
+  local limit=$(( $(now_ms) + $1 * 1000 ))
+  shift
+  while ! "$@"; do
+    [ "$(now_ms)" -lt "$limit" ] || return 1
+    sleep 0.05
+  done
+}
+
+# X windows by their exact title, visible ones only.
+title_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|]/\\&/g')"; }
+window_id() { xdotool search --onlyvisible --name "$(title_regex "$1")" 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(window_id "$1")" ]; }
+window_gone() { [ -z "$(window_id "$1")" ]; }
+file_size_is() { [ -f "$1" ] && [ "$(stat -c %s "$1")" = "$2" ]; }
+file_grown() { [ -f "$1" ] && [ "$(stat -c %s "$1")" -gt "$2" ]; }
+process_ended() { ! kill -0 "$1" 2>/dev/null || [[ "$(ps -o stat= -p "$1" 2>/dev/null)" == Z* ]]; }
+path_gone() { [ ! -e "$1" ]; }
+reg_key_gone() { ! "$wine" reg query "$1" >/dev/null 2>&1; }
+
+# --- The display, the window manager, Wine ------------------------------------------------------
+
+xvfb_pid="" openbox_pid="" program_pid=""
+cleanup() {
+  set +e
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  # Only this prefix's wineserver (WINEPREFIX names it).
+  "$wineserver" -k 2>/dev/null
+  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_known() { grep -q '^[0-9]' "$run/display"; }
+poll 20 display_known || { echo "test-windows: Xvfb did not start" >&2; cat "$run/xvfb.log" >&2; exit 1; }
+display=$(head -n 1 "$run/display")
+export DISPLAY=":$display"
+openbox >"$run/openbox.log" 2>&1 &
+openbox_pid=$!
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+poll 20 wm_ready || { echo "test-windows: openbox did not take the display" >&2; exit 1; }
+
+# The test's own HOME: ALSA reads ~/.asoundrc there. Its default device is the file plugin,
+# which writes every sample played into sound.raw.
+export HOME="$work/home" WINEPREFIX="$work/prefix" WINEDEBUG=-all LC_ALL=C.UTF-8
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+sound="$work/sound.raw"
+cat >"$HOME/.asoundrc" <<EOF
+pcm.!default {
+  type file
+  slave.pcm "null"
+  file "$sound"
+  format "raw"
+}
+EOF
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "== first use: create the Wine prefix $WINEPREFIX"
+  "$wine" wineboot --init >/dev/null 2>&1 || true
+  "$wineserver" -w
+fi
+# A persistent server keeps the prefix warm for every start below.
+"$wineserver" -p 2>/dev/null || true
+"$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
+
+probe="$work/probe.exe"
+if [ ! "$probe" -nt "$top/tests/windows/probe.c" ]; then
+  x86_64-w64-mingw32-gcc-posix -std=c11 -O1 -Wall -Wextra -municode -static \
+    "$top/tests/windows/probe.c" -o "$probe" -lole32 -luuid
+fi
+probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# --- The native driver: what the program must show and write --------------------------------
+
+# driver DIR: runs the script on standard input in DIR.
+driver() { (cd "$1" && "$driver"); }
+
+# frames DAT SCRIPT: the screens of every dump of SCRIPT, run on a copy of DAT ("-": none),
+# rows 0..13 (row 14 is under the skin) joined with '/', one a line; stats.txt in the same
+# order gets the five statistics texts of each dump.
+frames() {
+  local d
+  d=$(mktemp -d "$run/driver.XXXX")
+  [ "$1" = - ] || cp "$1" "$d/ctuvik.dat"
+  printf '%s\n' "$2" | driver "$d" | awk -v stats="$run/stats.txt" '
+    /^stats: / { sub(/^stats: /, ""); print >> stats; n = 14; grid = ""; next }
+    n > 0 { grid = grid (grid == "" ? "" : "/") $0; if (--n == 0) print grid }'
+  rm -rf "$d"
+}
+
+ticks() {  # ticks N: "tick\ndump\n" N times
+  local i
+  for ((i = 0; i < $1; i++)); do printf 'tick\ndump\n'; done
+}
+
+# savedtime FILE: the time field stored in a save file.
+savedtime() {
+  local d
+  d=$(mktemp -d "$run/driver.XXXX")
+  cp "$1" "$d/ctuvik.dat"
+  printf 'call loaddata\ndump\n' | driver "$d" | sed -n 's/^record: time=\(-\{0,1\}[0-9]*\) .*/\1/p'
+  rm -rf "$d"
+}
+
+# replay DAT SAVED ACTIONS: does the driver write SAVED byte for byte, started on DAT, ticking
+# as often as SAVED's time says, with ACTIONS (script lines, may be empty) after some number of
+# those ticks, and X at the end?
+replay() {
+  local dat=$1 saved=$2 actions=$3 k j d
+  k=$(( $(savedtime "$saved") - $(savedtime "$dat") ))
+  [ "$k" -ge 0 ] || return 1
+  for ((j = 0; j <= k; j++)); do
+    d=$(mktemp -d "$run/driver.XXXX")
+    cp "$dat" "$d/ctuvik.dat"
+    printf 'startup\ntick %d\n%s\ntick %d\nkey X\n' "$j" "$actions" $((k - j)) | driver "$d" >/dev/null
+    if cmp -s "$d/ctuvik.dat" "$saved"; then
+      note "ctuvik.dat equals the driver's after $k ticks${actions:+ with the actions after $j}"
+      rm -rf "$d"
+      return 0
+    fi
+    rm -rf "$d"
+    [ -n "$actions" ] || break
+  done
+  return 1
+}
+
+# --- The program ----------------------------------------------------------------------------
+
+main_title="Virtual Tuvik!"
+client_x=34 client_y=301
+
+# start DIR: starts the program in DIR and waits for its main window.
+start() {
+  local t0
+  t0=$(now_ms)
+  (cd "$1" && exec "$wine" "$exe") >"$run/program.log" 2>&1 &
+  program_pid=$!
+  if ! poll 20 window_shown "$main_title"; then
+    fail "the main window did not appear in 20 s (started in $1)"
+    return 1
+  fi
+  window_ms=$(( $(now_ms) - t0 ))
+  main=$(window_id "$main_title")
+}
+
+# finish: the program must have ended; ends it if not.
+finish() {
+  if ! poll 10 process_ended "$program_pid"; then
+    fail "the program still runs; ending it"
+    kill "$program_pid" 2>/dev/null || true
+  fi
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+}
+
+# press KEY: a letter typed on the keyboard with the main window active. Wine takes the input
+# focus itself once it has made the window its foreground window; a key sent before that is lost.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
+press() {
+  xdotool windowactivate "$main" >/dev/null 2>&1 || true
+  poll 5 has_focus || fail "the main window did not get the keyboard focus for the key $1"
+  xdotool key --clearmodifiers "$1"
+}
+
+# screen: the dot screen read from a screenshot, rows 0..13 joined with '/'. Each dot is a 3 x 3
+# square at (50 + 4x, 40 + 4y) in the client area: a ring of eight pixels in the colour of its
+# look around a black centre. The right panel covers the last pixel column of column 14, which
+# is read from its first two columns. A dot that is none of the three looks reads '?'.
+screen() {
+  import -silent -window root -crop "58x55+$((client_x + 50))+$((client_y + 40))" -depth 8 rgb:- |
+    od -An -v -tu1 -w3 | awk '
+    { c[NR - 1] = sprintf("%02X%02X%02X", $1, $2, $3) }
+    function at(px, py) { return c[py * 58 + px] }
+    END {
+      if (NR != 58 * 55) { print "no screenshot"; exit }
+      for (y = 0; y < 14; y++) {
+        row = ""
+        for (x = 0; x < 15; x++) {
+          px = 4 * x; py = 4 * y; ring = at(px, py); ok = 1
+          for (i = 0; i <= (x == 14 ? 1 : 2); i++)
+            for (j = 0; j <= 2; j++) {
+              if (i == 1 && j == 1) { if (at(px + i, py + j) != "000000") ok = 0 }
+              else if (at(px + i, py + j) != ring) ok = 0
+            }
+          ch = "?"
+          if (ok && ring == "000000") ch = "#"
+          else if (ok && ring == "C6DCF4") ch = "."
+          else if (ok && ring == "7A9C9E") ch = "-"
+          row = row ch
+        }
+        printf "%s%s", (y ? "/" : ""), row
+      }
+      print ""
+    }'
+}
+
+shown_grid=""
+screen_in() {  # screen_in FILE [NOT_IN_FILE]
+  shown_grid=$(screen)
+  grep -Fxq -- "$shown_grid" "$1" && { [ $# = 1 ] || ! grep -Fxq -- "$shown_grid" "$2"; }
+}
+
+# expect_screen WHAT SECONDS FILE [NOT_IN_FILE]: polls until the screen is one of FILE's frames.
+expect_screen() {
+  local what=$1 secs=$2
+  shift 2
+  if poll "$secs" screen_in "$@"; then
+    note "screen: $what"
+    return 0
+  fi
+  fail "screen: not $what within $secs s; it shows (rows 0..13):"
+  tr '/' '\n' <<<"$shown_grid" | sed 's/^/    /' >&2
+  echo "  expected one of $(wc -l <"$1") driver frames, the first:" >&2
+  head -n 1 "$1" | tr '/' '\n' | sed 's/^/    /' >&2
+  return 1
+}
+
+wm_state_has_above() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'; }
+wm_state_lacks_above() { ! wm_state_has_above; }
+child_text_is() { probe texts "$1" | cut -d'|' -f2- | sed 's/&//g' | grep -Fxq -- "$2"; }
+
+# --- Save files for the cases, written by the driver ----------------------------------------
+
+pet_fields='set time 600
+set lifetime 30000
+set eventtime 5000
+set sleeptime 6000
+set age 1000
+set ageshown 1000
+set foodamount 5
+set mood 6
+set behaviour 6'
+make_dat() {  # make_dat NAME EXTRA_SET_LINES
+  local d
+  d=$(mktemp -d "$run/driver.XXXX")
+  printf '%s\n%s\nkey X\n' "$pet_fields" "$2" | driver "$d"
+  mv "$d/ctuvik.dat" "$run/$1.dat"
+  rmdir "$d"
+}
+make_dat walk ""
+make_dat poo $'set sickflag -1\nset eventtype poo'
+make_dat sick $'set sickflag -1\nset eventtype sick'
+
+# fresh NAME [DAT]: a new working directory with the alert sound and the save file.
+fresh() {
+  rm -rf "$run/$1"
+  mkdir -p "$run/$1"
+  cp "$top/assets/sound1.mus" "$run/$1/"
+  [ $# = 1 ] || cp "$2" "$run/$1/ctuvik.dat"
+  echo "$run/$1"
+}
+
+# --- Cases --------------------------------------------------------------------------------------
+
+echo "== a resumed walking pet: window, screen, statistics, on top, options, X"
+dir=$(fresh walk "$run/walk.dat")
+: >"$run/stats.txt"
+frames "$run/walk.dat" "startup
+dump
+$(ticks 90)" >"$run/walk.frames"
+if start "$dir"; then
+  echo "start to window: $window_ms ms (warm prefix)"
+  # Geometry: the X window is the whole frame (Wine draws a tool window's frame itself) or the
+  # client area alone (a frame drawn by the window manager). Either way the client area lies
+  # inside it with equal borders left, right and below.
+  gx=0 gy=0 gw=0 gh=0
+  eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print "gx=" $NF} /Absolute upper-left Y/ {print "gy=" $NF} /Width:/ {print "gw=" $NF} /Height:/ {print "gh=" $NF}')"
+  b=$(( gx + gw - (client_x + 158) ))
+  if [ $(( gx + b )) = $client_x ] && [ $(( gy + gh - b )) = $((client_y + 149)) ] && [ "$b" -ge 0 ] && [ $(( gh - 149 - 2 * b )) -ge 0 ]; then
+    note "geometry: X window ${gw}x${gh}+${gx}+${gy}, border $b, title $(( gh - 149 - 2 * b )): client 158x149 at ($client_x, $client_y)"
+  else
+    fail "geometry: X window ${gw}x${gh}+${gx}+${gy} does not hold a 158x149 client area at ($client_x, $client_y)"
+  fi
+  # Just after mapping, Wine may briefly hold the position the window manager's reparenting
+  # reported; what counts is where it settles.
+  client="" clients=""
+  client_right() {
+    client=$(probe client "$main_title" || true)
+    [[ "$clients" == *"'$client'"* ]] || clients+="'$client' "
+    [ "$client" = "$client_x $client_y 158 149" ]
+  }
+  poll 5 client_right || fail "geometry: Win32 reports the client area (left top width height) as ${clients}in 5 s"
+  expect_screen "the walking pet" 5 "$run/walk.frames"
+
+  press l
+  if poll 10 window_shown "Statistics"; then
+    texts=$(probe texts "Statistics" | cut -d'|' -f2- || true)
+    match=""
+    while IFS= read -r line; do
+      ok=1
+      IFS='|' read -r -a want <<<"$line"
+      for t in "${want[@]}"; do grep -Fxq -- "$t" <<<"$texts" || ok=0; done
+      if [ $ok = 1 ]; then match=$line; break; fi
+    done < <(uniq "$run/stats.txt")
+    if [ -n "$match" ]; then note "statistics: $match"; else
+      fail "statistics: the window's texts are not the driver's $(head -n 1 "$run/stats.txt"); it shows:"
+      sed 's/^/    /' <<<"$texts" >&2
+    fi
+    if probe click "Statistics" "Not on top" && poll 5 wm_state_has_above && poll 5 child_text_is "Statistics" "on top"; then
+      note "on top: _NET_WM_STATE_ABOVE set, the button reads \"on top\""
+      if probe click "Statistics" "on top" && poll 5 wm_state_lacks_above && poll 5 child_text_is "Statistics" "Not on top"; then
+        note "not on top: _NET_WM_STATE_ABOVE cleared"
+      else fail "the second click of the on-top button did not clear _NET_WM_STATE_ABOVE"; fi
+    else fail "the on-top button did not set _NET_WM_STATE_ABOVE on the main window"; fi
+    probe click "Statistics" "Close" && poll 10 window_gone "Statistics" || fail "Close did not close the statistics window"
+  else fail "L did not open the \"Statistics\" window"; fi
+
+  press r
+  if poll 10 window_shown "tuvik options!"; then
+    for b in "feed tuvik" "Spank that tuvik!" "Pet the tuvik" "Cancel"; do
+      child_text_is "tuvik options!" "$b" || fail "the options window has no \"$b\" button"
+    done
+    if probe click "tuvik options!" "feed tuvik" && poll 10 window_gone "tuvik options!"; then
+      note "options: R opened \"tuvik options!\", feed closed it"
+    else fail "feed tuvik did not close the options window"; fi
+  else fail "R with nothing pending did not open \"tuvik options!\""; fi
+
+  press x
+  poll 10 window_gone "$main_title" || fail "X did not close the main window"
+  finish
+  if ! file_size_is "$dir/ctuvik.dat" 2176; then
+    fail "X: ctuvik.dat is $(stat -c %s "$dir/ctuvik.dat" 2>/dev/null || echo missing) bytes, not 2176"
+  elif ! replay "$run/walk.dat" "$dir/ctuvik.dat" $'key R\nfeed'; then
+    fail "X: ctuvik.dat (time $(savedtime "$dir/ctuvik.dat")) is not what the driver writes for the same life"
+  fi
+fi
+
+for kind in poo sick; do
+  echo "== a pending trouble ($kind), cleared by R"
+  dir=$(fresh "$kind" "$run/$kind.dat")
+  frames "$run/$kind.dat" "startup
+dump
+$(ticks 60)" >"$run/$kind.frames"
+  # After R at any tick j: the screens from then on.
+  for ((j = 0; j <= 30; j++)); do
+    frames "$run/$kind.dat" "startup
+tick $j
+key R
+dump
+$(ticks 30)"
+  done | sort -u >"$run/$kind.cleared"
+  start "$dir" || continue
+  if expect_screen "the pet in front with the $kind icon" 5 "$run/$kind.frames"; then
+    press r
+    expect_screen "cleared by R" 5 "$run/$kind.cleared" "$run/$kind.frames"
+  fi
+  window_shown "tuvik options!" && fail "R with a trouble pending opened the options window"
+  press x
+  poll 10 window_gone "$main_title" || fail "X did not close the main window"
+  finish
+  if file_size_is "$dir/ctuvik.dat" 2176; then
+    replay "$run/$kind.dat" "$dir/ctuvik.dat" "key R" ||
+      fail "X: ctuvik.dat (time $(savedtime "$dir/ctuvik.dat")) is not what the driver writes for the same life"
+  else fail "X: ctuvik.dat was not written"; fi
+done
+
+echo "== the reset: the question, H, I and the sound cue"
+dir=$(fresh reset)
+frames - "startup
+dump" >"$run/blank.frames"
+frames - "startup
+key i yes
+tick
+dump" >"$run/H.frames"
+frames - "startup
+key i yes
+tick 2
+dump" >"$run/I.frames"
+: >"$sound"
+if start "$dir"; then
+  expect_screen "blank, waiting for a new pet" 5 "$run/blank.frames"
+  press i
+  if poll 10 window_shown "Reset tuvik?"; then
+    child_text_is "Reset tuvik?" "Do you really want to reset your tuvik?" || fail "the reset question is not \"Do you really want to reset your tuvik?\""
+    probe click "Reset tuvik?" "Yes"
+    poll 10 window_gone "Reset tuvik?" || fail "Yes did not close the question"
+    expect_screen "H" 5 "$run/H.frames" && expect_screen "I" 3 "$run/I.frames"
+    if poll 10 file_grown "$sound" 1000; then
+      note "sound: $(stat -c %s "$sound") bytes reached ALSA's default device"
+    else fail "sound: the reset's cue did not reach ALSA's default device ($(stat -c %s "$sound") bytes)"; fi
+  else fail "i did not ask \"Reset tuvik?\""; fi
+  press x
+  poll 10 window_gone "$main_title" || fail "X did not close the main window"
+  finish
+  file_size_is "$dir/ctuvik.dat" 2176 || fail "X after the reset did not save the new pet"
+fi
+
+echo "== the end of the Windows session saves the pet"
+dir=$(fresh session "$run/walk.dat")
+if start "$dir"; then
+  expect_screen "the walking pet" 5 "$run/walk.frames"
+  # A tick or two first: the legs move at every tick.
+  first=$shown_grid
+  grep -Fxv -- "$first" "$run/walk.frames" >"$run/walk.moved"
+  expect_screen "the walking pet, a step later" 5 "$run/walk.moved"
+  before=$(savedtime "$dir/ctuvik.dat")
+  "$wine" wineboot --end-session >/dev/null 2>&1 || true
+  if poll 15 process_ended "$program_pid" && file_size_is "$dir/ctuvik.dat" 2176; then
+    replay "$run/walk.dat" "$dir/ctuvik.dat" "" ||
+      fail "end of session: ctuvik.dat (time $(savedtime "$dir/ctuvik.dat"), was $before) is not what the driver writes"
+  else fail "wineboot --end-session did not end the program with the pet saved"; fi
+  finish
+  # The session's end stops the persistent server too; start it again for what follows.
+  "$wineserver" -p 2>/dev/null || true
+fi
+
+echo "== the installer: silent install, the shortcut, the uninstaller"
+winvar() { "$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+appdata=$(winvar APPDATA) localappdata=$(winvar LOCALAPPDATA) startmenu="$(winvar APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
+datadir_w="$appdata\\Virtual Tuvik" instdir_w="$localappdata\\Programs\\Virtual Tuvik"
+datadir=$("$wine" winepath -u "$datadir_w" 2>/dev/null) instdir=$("$wine" winepath -u "$instdir_w" 2>/dev/null)
+lnk_w="$startmenu\\Virtual Tuvik.lnk"
+lnk=$("$wine" winepath -u "$lnk_w" 2>/dev/null)
+uninstkey='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VirtualTuvik'
+rm -rf "$datadir" "$instdir" "$lnk"
+"$wine" reg delete "$uninstkey" /f >/dev/null 2>&1 || true
+t0=$(now_ms)
+"$wine" "$setup" /S >/dev/null 2>&1 || fail "setup /S exited with status $?"
+note "silent install: $(( $(now_ms) - t0 )) ms"
+for f in "$instdir/virtual-tuvik.exe" "$instdir/uninstall.exe" "$datadir/sound1.mus" "$lnk"; do
+  [ -f "$f" ] || fail "after the install $f is missing"
+done
+cmp -s "$instdir/virtual-tuvik.exe" "$exe" || fail "the installed program is not $exe"
+"$wine" reg query "$uninstkey" /v DisplayName 2>/dev/null | grep -q 'Virtual Tuvik' ||
+  fail "no entry \"Virtual Tuvik\" in the installed-programs list ($uninstkey)"
+mapfile -t link < <(probe link "$lnk_w")
+if [ "${link[0]:-}" = "$instdir_w\\virtual-tuvik.exe" ] && [ "${link[1]:-}" = "$datadir_w" ]; then
+  note "shortcut: ${link[0]}, started in ${link[1]}"
+else
+  fail "shortcut: target '${link[0]:-}' and working directory '${link[1]:-}', expected '$instdir_w\\virtual-tuvik.exe' and '$datadir_w'"
+fi
+# Started as the Start menu starts it: through the shell, from the shortcut.
+"$wine" start "$lnk_w" >/dev/null 2>&1 || true
+if poll 20 window_shown "$main_title"; then
+  main=$(window_id "$main_title")
+  press i
+  if poll 10 window_shown "Reset tuvik?"; then
+    probe click "Reset tuvik?" "Yes"
+    expect_screen "H, from the shortcut" 5 "$run/H.frames"
+  else fail "i did not ask \"Reset tuvik?\""; fi
+  press x
+  if poll 10 window_gone "$main_title" && poll 10 file_size_is "$datadir/ctuvik.dat" 2176; then
+    note "the shortcut's program keeps its pet in $datadir_w"
+  else fail "the program started from the shortcut did not save ctuvik.dat in $datadir_w"; fi
+else fail "the shortcut did not start the program"; fi
+cp "$datadir/ctuvik.dat" "$run/installed-pet.dat" 2>/dev/null || true
+"$wine" "$instdir_w\\uninstall.exe" /S >/dev/null 2>&1 || true
+# The uninstaller copies itself away and returns at once; its work is watched for.
+if poll 30 path_gone "$instdir" && poll 5 path_gone "$lnk" && poll 5 reg_key_gone "$uninstkey"; then
+  note "uninstall: program, shortcut and installed-programs entry removed"
+else
+  fail "uninstall: left behind $(ls -A "$instdir" 2>/dev/null | tr '\n' ' ')$( [ -e "$lnk" ] && echo 'the shortcut ')$(reg_key_gone "$uninstkey" || echo 'the installed-programs entry')"
+fi
+if cmp -s "$datadir/ctuvik.dat" "$run/installed-pet.dat" && [ -f "$datadir/sound1.mus" ]; then
+  note "uninstall: the pet and its sound stay in $datadir_w"
+else fail "uninstall: the pet in $datadir_w is gone or changed"; fi
+
+echo "the Windows stage took $(( $(now_ms) - stage_start )) ms"
+if [ "$failed" = 0 ]; then echo "windows: every check passed"; fi
+exit "$failed"

@@ -13,7 +13,7 @@ tick_ms=50
 livingpet 20
 TUVIK_TICK_MS=$tick_ms QT_QPA_PLATFORM=offscreen "$program" 2>/dev/null &
 pid=$!
-cleanup_extra='kill -KILL $pid 2>/dev/null'
+cleanup_extra='[ -z "$pid" ] || kill -KILL $pid 2>/dev/null'
 minute() { savedbyprogram && [ "$(savedtime)" -ge 80 ]; }
 waitfor 60 minute || fail "no save within 60 s (time on disk: $(savedtime))"
 # Half a minute more of play, which the crash takes away: this is the scene, not a wait for
@@ -21,6 +21,7 @@ waitfor 60 minute || fail "no save within 60 s (time on disk: $(savedtime))"
 sleep "$(awk -v ms=$tick_ms 'BEGIN { print ms * 30 / 1000 }')"
 kill -KILL "$pid"
 waitexit "$pid" 10
+pid=
 [ "$status" -eq 137 ] || fail "exit status $status, not 137 (SIGKILL)"
 
 # The file holds a whole pet from a minute boundary: the one of tick 60 or a later minute.

@@ -9,7 +9,7 @@ scratch
 cd "$work" || exit 1
 
 xvfb= pid=
-cleanup_extra='kill -KILL $xvfb $pid 2>/dev/null'
+cleanup_extra='[ -z "$pid" ] || kill -KILL $pid 2>/dev/null; kill -TERM $xvfb 2>/dev/null; wait $xvfb 2>/dev/null'
 startxvfb || exit 1
 
 livingpet 20
@@ -18,6 +18,7 @@ pid=$!
 waitfor 30 showing 'Virtual Tuvik!' || fail "the window did not appear"
 kill -TERM "$xvfb"
 waitexit "$pid" 30
+pid=
 [ "$status" -ge 1 ] && [ "$status" -lt 128 ] ||
   fail "exit status $status: not an ordinary failure status (standard error: $(cat "$work/err"))"
 savedbyprogram || fail "the pet was not saved (standard error: $(cat "$work/err"))"

@@ -9,7 +9,7 @@ program=$1
 scratch
 mkdir "$work/cwd" && cd "$work/cwd" || exit 1
 xvfb= pid=
-cleanup_extra='kill -KILL $xvfb $pid 2>/dev/null'
+cleanup_extra='[ -z "$pid" ] || kill -KILL $pid 2>/dev/null; kill -TERM $xvfb 2>/dev/null; wait $xvfb 2>/dev/null'
 startxvfb || exit 1
 
 TUVIK_LAUNCH_ERROR="The folder for your pet, /nowhere/virtual-tuvik, cannot be made: Read-only file system." \
@@ -26,6 +26,7 @@ else
   fail "no box appeared"
 fi
 waitexit "$pid" 20
+pid=
 [ "$status" -eq 1 ] || fail "exit status $status, not 1"
 [ -z "$(ls -A "$work/cwd")" ] || fail "files were made in the working directory: $(ls -A "$work/cwd")"
 exit "$failed"

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "app/beacon.h"
+#include "app/displaylost.h"
 #include "app/form1.h"
+#include "app/launcherror.h"
 #include "app/quitsignals.h"
 #include "presentation/strings.h"
 
@@ -18,6 +20,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/virtual-tuvik.png")));
     // The program ends when X has closed the windows, not when some window is the last.
     application.setQuitOnLastWindowClosed(false);
+
+    // The menu's launcher could not prepare the pet's folder: say why, and start nothing.
+    if (const QString why = app::launcherror(); !why.isEmpty()) return app::showlauncherror(why);
 
     app::Form1 form;
     if (!form.claimed()) {
@@ -43,6 +48,8 @@ int main(int argc, char** argv) {
     app::QuitSignals quitsignals;
     QObject::connect(&quitsignals, &app::QuitSignals::quitrequested, &form,
                      &app::Form1::quitsignal);
+    // The display going away ends the program from inside Qt: save the pet first.
+    const app::DisplayLost displaylost([&form] { form.savebeforequit(); });
     form.show();
     return application.exec();
 }

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #endif
@@ -17,8 +18,17 @@ namespace {
 
 // The handler may only write to a descriptor; the notifier reads the other end.
 int g_pipe[2] = {-1, -1};
+// Quit signals so far. The GUI thread may be stuck (a save on a hung disk), so a second
+// signal ends the program from inside the handler, with nothing but async-signal-safe calls.
+std::atomic<int> g_received{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void onquitsignal(int) {
+    if (g_received.fetch_add(1) > 0) {
+        static constexpr char kNote[] = "virtual-tuvik: a second quit signal: ending at once\n";
+        [[maybe_unused]] const auto n = ::write(STDERR_FILENO, kNote, sizeof kNote - 1);
+        ::_exit(1);
+    }
     const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const auto n = ::write(g_pipe[0], &byte, 1);

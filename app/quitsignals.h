@@ -1,6 +1,7 @@
 // Turns the system's requests to end the program (SIGTERM, SIGHUP, SIGINT on POSIX systems)
 // into an ordinary event on the GUI thread, so they take the same path as closing the window:
-// the pet is saved before the program ends.
+// the pet is saved before the program ends. A second signal ends the program at once, with
+// status 1, whatever the GUI thread is doing.
 #pragma once
 
 #include <QObject>

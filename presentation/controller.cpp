@@ -29,6 +29,12 @@ void Controller::shown() {
     m_front.inform(startupreport(m_startstatus, m_tuvik.clockrunning()));
 }
 
+pet::ExitSave Controller::exitsave() {
+    // A toy that found another one in its folder has no pet of its own to save.
+    if (m_lock.state() == storage::FolderLock::State::Busy) return {};
+    return m_tuvik.exitsave();
+}
+
 void Controller::refreshdots() {
     const display::DotGrid::ChangeSet changed = m_tuvik.grid().takechanges();
     if (changed.any()) m_front.repaintdots(changed);
@@ -132,7 +138,7 @@ void Controller::answer(Question question, bool yes) {
 
 void Controller::requestexit() {
     if (busy()) return;
-    const pet::ExitSave out = m_tuvik.exitsave();
+    const pet::ExitSave out = exitsave();
     if (out.status.ok()) {
         finishexit(0);
     } else {
@@ -162,7 +168,7 @@ bool Controller::closerequested() {
 
 bool Controller::sessionending(bool caninteract) {
     if (m_exiting || m_savedone) return true;
-    const pet::ExitSave out = m_tuvik.exitsave();
+    const pet::ExitSave out = exitsave();
     if (out.status.ok() ||
         (caninteract && m_front.confirm(endsessionunsavedquestion(out.status)))) {
         m_savedone = true;
@@ -177,7 +183,7 @@ void Controller::ending() {
     m_exiting = true;
     m_front.stopclock();
     if (m_savedone) return;
-    const pet::ExitSave out = m_tuvik.exitsave();
+    const pet::ExitSave out = exitsave();
     if (!out.status.ok()) m_front.log(out.status.message());
 }
 
@@ -188,7 +194,7 @@ void Controller::signalled() {
     }
     m_signalled = true;
     if (m_exiting) return;
-    const pet::ExitSave out = m_tuvik.exitsave();
+    const pet::ExitSave out = exitsave();
     if (!out.status.ok()) m_front.log(out.status.message());
     finishexit(out.status.ok() ? 0 : 1);
 }

@@ -85,6 +85,7 @@ class Controller : private pet::Host {
     void closeoptions() override { m_front.closecompanion(Companion::Options); }
 
     void refreshdots();
+    pet::ExitSave exitsave();
     bool busy() const { return m_exiting || m_asking != Question::None; }
     void requestexit();
     void finishexit(int status);

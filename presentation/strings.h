@@ -13,6 +13,9 @@ namespace presentation {
 inline constexpr std::string_view kResetTitle = "Reset tuvik?";
 inline constexpr std::string_view kResetQuestion = "Do you really want to reset your tuvik?";
 
+// The first line of the box of a menu start that cannot start; the launcher's reason follows.
+inline constexpr std::string_view kCannotStart = "Virtual Tuvik cannot start.";
+
 // Boxes about the pet file carry the main window's caption as their title.
 std::string quitunsavedquestion(const storage::Status& failure);
 std::string endsessionunsavedquestion(const storage::Status& failure);

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file fakeroot man-db
+  xvfb xdotool
 )
 # Extra packages named on the command line (e.g. by tools/test-portable.sh) are checked too.
 packages+=("$@")

@@ -235,10 +235,12 @@ class MainWindowTest : public QObject {
     }
 
     void clockRunsOnlyWhenTheCoreAsks() {
-        app::Form1 waiting;
-        auto* timer = child<QTimer>(waiting, "Timer");
-        QVERIFY(!timer->isActive());
-        QCOMPARE(timer->interval(), 1000);
+        {
+            app::Form1 waiting;
+            auto* timer = child<QTimer>(waiting, "Timer");
+            QVERIFY(!timer->isActive());
+            QCOMPARE(timer->interval(), 1000);
+        }
 
         savepet(guitest::runningpet(false));
         app::Form1 running;
@@ -372,9 +374,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 0), 0);
         QVERIFY(!ontop());
         QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), -1), 1);
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 5), 0);  // any other flag: out of the band
+        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 5),
+                 0);  // any other flag: out of the band
         QVERIFY(!ontop());
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(0), -1), 0);  // no window of ours
+        QCOMPARE(presentation::settopmost(presentation::WindowHandle(0), -1),
+                 0);  // no window of ours
         QCOMPARE(form.winId(), handle);
         QVERIFY(form.isVisible());
     }
@@ -488,6 +492,29 @@ class MainWindowTest : public QObject {
         answer(box, QMessageBox::Yes);  // quit without saving
         QCOMPARE(exited.count(), 1);
         QVERIFY(!form.isVisible());
+    }
+
+    void secondToyOnTheFolderStartsNothing() {
+        savepet(guitest::runningpet(false));
+        const QByteArray before = [] {
+            QFile f(QStringLiteral("ctuvik.dat"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        app::Form1 first;
+        QVERIFY(first.claimed());
+        first.tuvik().record().mood = 1;
+        {
+            app::Form1 second;
+            QVERIFY(!second.claimed());
+            QVERIFY(!child<QTimer>(second, "Timer")->isActive());
+            QCOMPARE(second.tuvik().record().time, std::int16_t{0});  // the file was not read
+            QVERIFY(second.close());  // and closing it writes nothing
+        }
+        QFile f(QStringLiteral("ctuvik.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QVERIFY(first.close());
+        QCOMPARE(guitest::readpet().mood, std::int16_t{1});
     }
 
     void unreadableSaveFileIsReportedOnceAfterShowing() {

@@ -2,8 +2,10 @@
 # The menu entry's launcher: installed into a prefix whose path needs quoting, it must start the
 # program in ${XDG_DATA_HOME:-$HOME/.local/share}/virtual-tuvik, create that directory private
 # to the user on first start, offer the installed alert sound there, leave what the user keeps
-# there alone and pass the arguments through. The installed program is swapped for a recorder
-# that writes down where and how it was started. The manual page must name the same paths.
+# there alone and pass the arguments through; when it cannot, it says why on standard error and
+# has the program show it in a box (TUVIK_LAUNCH_ERROR). The installed program is swapped for a
+# recorder that writes down where and how it was started. The manual page must name the same
+# paths.
 #   launcher.sh CMAKE BUILD_DIR WORK_DIR
 set -euo pipefail
 cmake=$1 build=$2 work=$3
@@ -15,6 +17,7 @@ mkdir -p "$prefix/games"
 cat >"$prefix/games/virtual-tuvik" <<'REC'
 #!/bin/sh
 { pwd; printf '%s\n' "$#" "$@"; } >"$RECORD"
+[ -z "${TUVIK_LAUNCH_ERROR+set}" ] || printf '%s\n' "$TUVIK_LAUNCH_ERROR" >"$RECORD.error"
 REC
 chmod +x "$prefix/games/virtual-tuvik"
 
@@ -52,6 +55,7 @@ for c in "${cases[@]}"; do
     *) env+=(XDG_DATA_HOME="$xdg") ;;
   esac
   (cd "$work/$name" && "${env[@]}" "$launcher" --one "two words") || fail "$name: launcher failed"
+  [ ! -e "$work/$name/record.error" ] || fail "$name: reported $(cat "$work/$name/record.error")"
   dir="$home/$want"
   [ -d "$dir" ] || { fail "$name: $dir not created"; continue; }
   [ "$(stat -c %a "$dir")" = 700 ] || fail "$name: $dir has mode $(stat -c %a "$dir")"
@@ -77,8 +81,37 @@ env -i PATH=/usr/bin:/bin HOME="$home" RECORD="$work/again" "$launcher" || fail 
 [ "$(cat "$dir/ctuvik.dat")" = "pet" ] || fail "ctuvik.dat was touched"
 [ "$(stat -c %a "$dir")" = 750 ] || fail "the directory's mode was changed"
 
-# Without HOME and without XDG_DATA_HOME there is no per-user place: refuse, start nothing.
-if env -i PATH=/usr/bin:/bin RECORD="$work/nohome" "$launcher" 2>/dev/null; then fail "started without HOME"; fi
-[ ! -e "$work/nohome" ] || fail "the program ran without a data directory"
+# What stops a menu start goes to standard error and, since the menu throws that away, to the
+# program, which shows it in a box: the folder and the reason.
+# case | environment | what the report must hold
+mkdir -p "$work/plain" "$work/ro/xdg"
+printf 'not a folder' >"$work/plain/virtual-tuvik"
+printf 'not a folder' >"$work/plain/file"
+failures=(
+  "no home|-|HOME is not set"
+  "file where the folder goes|XDG_DATA_HOME=$work/plain|$work/plain/virtual-tuvik, cannot be made: a file of that name is in the way."
+  "file on the folder's path|XDG_DATA_HOME=$work/plain/file/xdg|$work/plain/file/xdg/virtual-tuvik, cannot be made: Not a directory."
+  "read-only data home|XDG_DATA_HOME=$work/ro/xdg|$work/ro/xdg/virtual-tuvik, cannot be made: Permission denied."
+)
+chmod 555 "$work/ro/xdg"
+for c in "${failures[@]}"; do
+  IFS='|' read -r name setting want <<<"$c"
+  record="$work/failure-record"
+  rm -f "$record" "$record.error"
+  env=(env -i PATH=/usr/bin:/bin RECORD="$record")
+  [ "$setting" = - ] || env+=("$setting")
+  if [ "$name" = "read-only data home" ] && [ "$(id -u)" -eq 0 ]; then
+    # Root writes anywhere: take the rights of nobody for this case.
+    chmod o+rwx "$work" && chmod -R o+rX "$prefix"
+    env=(setpriv --reuid=65534 --regid=65534 --clear-groups "${env[@]}")
+  fi
+  status=0
+  "${env[@]}" "$launcher" 2>"$work/failure-stderr" || status=$?
+  [ "$status" -eq 0 ] || fail "$name: the launcher did not hand over to the program (status $status)"
+  grep -qF -- "$want" "$record.error" 2>/dev/null ||
+    fail "$name: the program was given '$(cat "$record.error" 2>/dev/null)', not '... $want'"
+  grep -qF -- "$want" "$work/failure-stderr" || fail "$name: standard error: $(cat "$work/failure-stderr")"
+done
+[ ! -e "$work/ro/xdg/virtual-tuvik" ] || fail "a folder was made in the read-only data home"
 
 exit "$failed"

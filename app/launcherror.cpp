@@ -1,0 +1,26 @@
+#include "app/launcherror.h"
+
+#include <QMessageBox>
+
+#include "presentation/layout.h"
+#include "presentation/strings.h"
+
+namespace app {
+
+QString launcherror() {
+    return qEnvironmentVariable("TUVIK_LAUNCH_ERROR").trimmed();
+}
+
+int showlauncherror(const QString& reason) {
+    const auto qtext = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    QMessageBox box(QMessageBox::Critical, qtext(presentation::kMainCaption),
+                    qtext(presentation::kCannotStart) + QStringLiteral("\n\n") + reason,
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("launcherrorbox"));
+    box.exec();
+    return 1;
+}
+
+}  // namespace app

@@ -37,7 +37,11 @@ Form2::Form2(const pet::PetRecord& record, QWidget* parent)
     command1->setCheckable(true);
     command1->setAccessibleName(QStringLiteral("Keep the toy on top"));
     showontop();
-    connect(command1, &QPushButton::clicked, this, [this] {
+    // A click toggles the button; so does a screen reader's toggle action, which clicks
+    // nothing. Either way the main window decides and the checked state then follows isontop
+    // (which also takes back a toggle the main window ignored).
+    connect(command1, &QPushButton::toggled, this, [this](bool checked) {
+        if (checked == (m_record.isontop == pet::kTrue)) return;
         emit command1clicked();
         showontop();
     });

@@ -1,4 +1,6 @@
 // The main window: its skin, the dot screen it paints, the keys, the clock, and the ways out.
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -207,6 +209,30 @@ class MainWindowTest : public QObject {
         comparescreen(form, false);
     }
 
+    // The windows are frames to assistive technology; the dot screen is a picture named with
+    // what it shows. (That each new name is announced is seen over AT-SPI in tests/xsession.)
+    void screenReaderSeesFramesAndTheScreenInWords() {
+        savepet(guitest::runningpet(true, "poo"));
+        app::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
+        QWidget* screen = child(form, "dotscreen");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(screen);
+        QCOMPARE(a->role(), QAccessible::Graphic);
+        QCOMPARE(a->text(QAccessible::Name),
+                 QStringLiteral("Your tuvik sits beside its droppings. Press R to clean up."));
+        QCOMPARE(screen->geometry(), QRect(49, 39, 59, 56));
+        QVERIFY(screen->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        QTest::mouseClick(child(form, "rightkey"), Qt::LeftButton);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Your tuvik is walking."));
+
+        QTest::mouseClick(child(form, "leftkey"), Qt::LeftButton);
+        QVERIFY(form.form2());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.form2())->role(), QAccessible::Window);
+    }
+
     void rightKeyClearsTroubleAndRepaintsOnlyChangedDots() {
         savepet(guitest::runningpet(true, "poo"));
         app::Form1 form;
@@ -372,9 +398,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 0), 0);
         QVERIFY(!ontop());
         QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), -1), 1);
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 5), 0);  // any other flag: out of the band
+        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 5),
+                 0);  // any other flag: out of the band
         QVERIFY(!ontop());
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(0), -1), 0);  // no window of ours
+        QCOMPARE(presentation::settopmost(presentation::WindowHandle(0), -1),
+                 0);  // no window of ours
         QCOMPARE(form.winId(), handle);
         QVERIFY(form.isVisible());
     }

@@ -12,8 +12,11 @@
 
 #include "app/beacon.h"
 #include "app/dotpainter.h"
+#include "app/dotscreen.h"
+#include "app/framehints.h"
 #include "app/keepontop.h"
 #include "presentation/layout.h"
+#include "presentation/screenwords.h"
 #include "presentation/strings.h"
 #include "presentation/topmost.h"
 
@@ -72,9 +75,12 @@ Form1::Form1(QWidget* parent)
     setGeometry(kMainClient.left, kMainClient.top, kMainClient.width, kMainClient.height);
     setFixedSize(kMainClient.width, kMainClient.height);
     presentation::setkeepontop(&keepontop);
+    keepframehints(*this);
 
     loadresources();
+    installaccessibility();
     m_skin = buildskin(*this);
+    m_screen = new DotScreen(this);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer"));
@@ -84,8 +90,10 @@ Form1::Form1(QWidget* parent)
 
     for (const presentation::KeyControl& key : presentation::kKeys) {
         QPushButton* button = m_skin.keys[static_cast<std::size_t>(key.key)];
-        connect(button, &QPushButton::clicked, this,
-                [this, which = key.key] { m_controller.press(which); });
+        connect(button, &QPushButton::clicked, this, [this, which = key.key] {
+            m_controller.press(which);
+            sayscreen();
+        });
         // The letter clicks the key, so the click shows as it would with the mouse.
         auto* shortcut = new QShortcut(QKeySequence(QChar::fromLatin1(key.letter)), this);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
@@ -100,6 +108,7 @@ Form1::Form1(QWidget* parent)
         activateWindow();
     });
     m_controller.startup();
+    sayscreen();
 }
 
 Form1::~Form1() {
@@ -119,10 +128,16 @@ void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
     if (!changed.isEmpty()) update(changed);
 }
 
+void Form1::sayscreen() {
+    m_screen->setwords(QString::fromStdString(
+        presentation::screenwords(m_controller.record(), m_controller.tuvik().clockrunning())));
+}
+
 // --- clock and sound ------------------------------------------------------------------------
 
 void Form1::timertick() {
     m_controller.tick();
+    sayscreen();
 }
 
 void Form1::startclock() {
@@ -171,8 +186,10 @@ void Form1::showcompanion(Companion window) {
     }
     if (!m_form3) {
         m_form3 = new windows::Form3();
-        connect(m_form3, &windows::Form3::feedclicked, this,
-                [this] { m_controller.feedclicked(); });
+        connect(m_form3, &windows::Form3::feedclicked, this, [this] {
+            m_controller.feedclicked();
+            sayscreen();
+        });
         connect(m_form3, &windows::Form3::spankclicked, this,
                 [this] { m_controller.spankclicked(); });
         connect(m_form3, &windows::Form3::petclicked, this, [this] { m_controller.petclicked(); });
@@ -206,8 +223,10 @@ void Form1::ask(Question question, const std::string& text) {
         box->setObjectName(QStringLiteral("savefailedbox"));
         m_savebox = box;
     }
-    connect(box, &QMessageBox::finished, this,
-            [this, box, question] { m_controller.answer(question, answeredyes(box)); });
+    connect(box, &QMessageBox::finished, this, [this, box, question] {
+        m_controller.answer(question, answeredyes(box));
+        sayscreen();
+    });
     box->open();
 }
 

@@ -20,6 +20,8 @@ class QTimer;
 
 namespace app {
 
+class DotScreen;
+
 class Form1 : public QWidget, public presentation::Frontend {
     Q_OBJECT
 
@@ -80,12 +82,15 @@ class Form1 : public QWidget, public presentation::Frontend {
   private:
     void createform2();
     void connectkey(QPushButton* key, presentation::Key which);
+    // Names the dot screen after what it shows now.
+    void sayscreen();
 
     pet::Generator m_random;
     presentation::Controller m_controller;
     Skin m_skin;
     QTimer* m_timer = nullptr;
     SoundCue* m_sound = nullptr;
+    DotScreen* m_screen = nullptr;
     QPointer<windows::Form2> m_form2;
     QPointer<windows::Form3> m_form3;
     QPointer<QMessageBox> m_resetbox;  // the reset question while it is open

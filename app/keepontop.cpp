@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "app/framehints.h"
+
 namespace app {
 
 // Changes the hint on the live window, and tells the widget without letting it recreate the
@@ -14,6 +16,8 @@ bool keepontop(presentation::WindowHandle handle, bool on) {
     window->setFlag(Qt::WindowStaysOnTopHint, on);
     widget->overrideWindowFlags(on ? widget->windowFlags() | Qt::WindowStaysOnTopHint
                                    : widget->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    // A change of flags has Qt write the window manager hints anew.
+    reapplyframehints(*widget);
     return true;
 }
 

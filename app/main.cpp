@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/beacon.h"
+#include "app/commandline.h"
 #include "app/displaylost.h"
 #include "app/form1.h"
 #include "app/launcherror.h"
@@ -13,9 +14,18 @@
 #include "presentation/strings.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Virtual Tuvik"));
+    QApplication::setApplicationVersion(QStringLiteral(TUVIK_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Tuvik Works"));
+    // Options first: --help and --version need no display and leave the directory alone.
+    const app::Launch launch = app::readcommandline(argc, argv);
+    if (!launch.run) return launch.status;
+    if (const std::string problem = app::choosedisplay(argc, argv); !problem.empty()) {
+        std::fprintf(stderr, "virtual-tuvik: %s\n", problem.c_str());
+        return 1;
+    }
+
+    QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("virtual-tuvik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/virtual-tuvik.png")));
     // The program ends when X has closed the windows, not when some window is the last.

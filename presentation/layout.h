@@ -19,10 +19,22 @@ inline constexpr Colour kKeyFace{192, 64, 0};  // the four keys of the toy
 inline constexpr Colour kDotInterior{0, 0, 0};
 
 // The companion windows' font, and the families a front end takes in this order where it is
-// missing (faces of about its width, so the texts fit the labels laid out for it).
+// missing. Each fallback is drawn condensed to the given percentage of its normal width (0: as
+// designed), so that every text the windows can show fits the control laid out for the
+// original font; Arial and Liberation Sans share their metrics, DejaVu is wider. DejaVu Sans
+// comes with every desktop (fontconfig's own default), Liberation Sans with fonts-liberation.
 inline constexpr std::string_view kFontFamily = "MS Sans Serif";
-inline constexpr std::array<std::string_view, 4> kFontFallbacks = {
-    "Microsoft Sans Serif", "Arial", "Liberation Sans", "DejaVu Sans Condensed"};
+struct FontFallback {
+    std::string_view family;
+    int stretch;  // percent of the family's normal width; 0 keeps it
+};
+inline constexpr std::array<FontFallback, 5> kFontFallbacks = {{
+    {"Microsoft Sans Serif", 0},
+    {"Arial", 93},
+    {"Liberation Sans", 93},
+    {"DejaVu Sans Condensed", 82},
+    {"DejaVu Sans", 82},
+}};
 inline constexpr double kDefaultPoints = 8.25;
 
 // --- the main window -------------------------------------------------------------------------

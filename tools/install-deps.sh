@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation
+  qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file fakeroot man-db
-  xvfb xdotool
+  # the tests under a real X server: the program as a process, window manager hints, and the
+  # tree a screen reader reads
+  xvfb xdotool openbox x11-utils dbus at-spi2-core python3-pyatspi
 )
 # Extra packages named on the command line (e.g. by tools/test-portable.sh) are checked too.
 packages+=("$@")

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "windows/captionwrap.h"
 #include "windows/facebutton.h"
@@ -56,6 +57,16 @@ QPushButton* makebutton(QWidget* parent, const presentation::Control& control) {
     b->setObjectName(qtext(control.name));
     b->setGeometry(qrect(control.place));
     return b;
+}
+
+void pressfocusedonreturn(QWidget& window) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &window);
+        QObject::connect(shortcut, &QShortcut::activated, &window, [&window] {
+            if (auto* button = qobject_cast<QAbstractButton*>(window.focusWidget()))
+                button->click();
+        });
+    }
 }
 
 void setfocusorder(QWidget* const* widgets, const std::size_t* order, std::size_t count) {

@@ -26,6 +26,9 @@ QFont controlfont(const presentation::Control& control);
 QLabel* makelabel(QWidget* parent, const presentation::Control& control);
 QPushButton* makebutton(QWidget* parent, const presentation::Control& control);
 
+// Return and Enter press the window's focused button, as Space does.
+void pressfocusedonreturn(QWidget& window);
+
 // Sets the tab order of the controls that take focus and gives the first one the focus.
 void setfocusorder(QWidget* const* widgets, const std::size_t* order, std::size_t count);
 

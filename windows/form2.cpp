@@ -32,11 +32,24 @@ Form2::Form2(const pet::PetRecord& record, QWidget* parent)
 
     auto* command1 = static_cast<QPushButton*>(m_controls[kOnTopButton]);
     auto* close = static_cast<QPushButton*>(m_controls[kCloseButton]);
-    connect(command1, &QPushButton::clicked, this, &Form2::command1clicked);
+    // A toggle for assistive technology: checked while the toy is kept on top, named for what
+    // it does; its caption names the state after the last click, as ever.
+    command1->setCheckable(true);
+    command1->setAccessibleName(QStringLiteral("Keep the toy on top"));
+    showontop();
+    // A click toggles the button; so does a screen reader's toggle action, which clicks
+    // nothing. Either way the main window decides and the checked state then follows isontop
+    // (which also takes back a toggle the main window ignored).
+    connect(command1, &QPushButton::toggled, this, [this](bool checked) {
+        if (checked == (m_record.isontop == pet::kTrue)) return;
+        emit command1clicked();
+        showontop();
+    });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // Close is the cancel button: Esc clicks it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, close, &QPushButton::click);
+    pressfocusedonreturn(*this);
 
     loadform2();
 }
@@ -54,6 +67,10 @@ void Form2::loadform2() {
 
 void Form2::setontopcaption(const QString& caption) {
     static_cast<QPushButton*>(m_controls[kOnTopButton])->setText(caption);
+}
+
+void Form2::showontop() {
+    static_cast<QPushButton*>(m_controls[kOnTopButton])->setChecked(m_record.isontop == pet::kTrue);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -33,6 +33,9 @@ class Form2 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The on-top button's checked state follows isontop.
+    void showontop();
+
     const pet::PetRecord& m_record;
     std::array<QWidget*, presentation::kForm2Controls> m_controls{};  // as in kForm2
 };

@@ -35,6 +35,7 @@ Form3::Form3(QWidget* parent)
     // Command1 is the cancel button: Esc clicks it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, buttons[kCancelButton], &QPushButton::click);
+    pressfocusedonreturn(*this);
 }
 
 void Form3::closeEvent(QCloseEvent* event) {

@@ -1,18 +1,29 @@
 #include "windows/look.h"
 
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
-
-#include "presentation/layout.h"
+#include <optional>
 
 namespace windows {
 
 namespace {
 
-QString family() {
-    return QString::fromUtf8(presentation::kFontFamily.data(),
-                             static_cast<qsizetype>(presentation::kFontFamily.size()));
+QString qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const presentation::FontFallback* firstinstalled() {
+    if (installed(presentation::kFontFamily)) return nullptr;
+    for (const presentation::FontFallback& f : presentation::kFontFallbacks)
+        if (installed(f.family)) return &f;
+    return nullptr;
+}
+
+std::optional<const presentation::FontFallback*>& chosen() {
+    static std::optional<const presentation::FontFallback*> fallback;
+    return fallback;
 }
 
 }  // namespace
@@ -22,18 +33,29 @@ QColor orange() {
                   presentation::kOrange.blue);
 }
 
+bool installed(std::string_view family) {
+    return QFontDatabase::hasFamily(qstring(family));
+}
+
+const presentation::FontFallback* fontfallback() {
+    if (!chosen()) chosen() = firstinstalled();
+    return *chosen();
+}
+
+void usefontfallback(const presentation::FontFallback* fallback) {
+    chosen() = fallback;
+}
+
 QFont defaultfont(double points, bool bold) {
-    // Where the family is missing, prefer faces of about its width, so that the texts fit the
-    // labels laid out for it; Qt takes the first one installed.
-    static const bool substituted = [] {
-        QStringList fallbacks;
-        for (std::string_view family : presentation::kFontFallbacks)
-            fallbacks << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
-        QFont::insertSubstitutions(family(), fallbacks);
-        return true;
-    }();
-    (void)substituted;
-    QFont f(family());
+    // The family asked for stays "MS Sans Serif"; the fallback stands in where it is missing,
+    // condensed so that the texts fit the controls laid out for the original.
+    QFont f;
+    QStringList families{qstring(presentation::kFontFamily)};
+    if (const presentation::FontFallback* fallback = fontfallback()) {
+        families << qstring(fallback->family);
+        if (fallback->stretch) f.setStretch(fallback->stretch);
+    }
+    f.setFamilies(families);
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -202,6 +203,70 @@ class CompanionsTest : public QObject {
         settle();
         QVERIFY(!options);
         QCOMPARE(feed.count(), 0);  // cancelling runs no action
+    }
+
+    // Return and Enter press the focused button as Space does: the care button under focus runs
+    // its action, the on-top button toggles.
+    void returnAndEnterPressTheFocusedButton() {
+        auto* options = new windows::Form3();
+        QSignalSpy feed(options, &windows::Form3::feedclicked);
+        QSignalSpy spank(options, &windows::Form3::spankclicked);
+        options->show();
+        options->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(options));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bnFeed"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(feed.count(), 1);
+        options->findChild<QPushButton*>(QStringLiteral("bnspank"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(spank.count(), 1);
+        QCOMPARE(feed.count(), 1);
+        delete options;
+
+        pet::PetRecord r;
+        auto* stats = new windows::Form2(r);
+        QSignalSpy toggled(stats, &windows::Form2::command1clicked);
+        stats->show();
+        stats->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(stats));
+        stats->findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(toggled.count(), 1);
+        delete stats;
+    }
+
+    // The on-top button is checked while the toy is kept on top, also in a new window whose
+    // caption reads "Not on top"; a toggle the main window ignores is taken back, and a toggle
+    // that clicks nothing (a screen reader's) runs the on-top toggle as a click does.
+    void onTopButtonIsCheckedWhileOnTop() {
+        pet::PetRecord r;
+        r.isontop = pet::kTrue;
+        auto* stats = new windows::Form2(r);
+        auto* command1 = stats->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(command1->isCheckable());
+        QVERIFY(command1->isChecked());
+        QCOMPARE(command1->text(), QStringLiteral("Not on top"));
+        QCOMPARE(command1->accessibleName(), QStringLiteral("Keep the toy on top"));
+
+        bool ignore = false;
+        connect(stats, &windows::Form2::command1clicked, stats, [&] {
+            if (ignore) return;
+            r.isontop = r.isontop == pet::kTrue ? pet::kFalse : pet::kTrue;
+            stats->setontopcaption(QString::fromLatin1(
+                r.isontop == pet::kTrue ? pet::kOnTopCaption : pet::kNotOnTopCaption));
+        });
+        command1->click();
+        QCOMPARE(r.isontop, pet::kFalse);
+        QVERIFY(!command1->isChecked());
+        command1->toggle();
+        QCOMPARE(r.isontop, pet::kTrue);
+        QVERIFY(command1->isChecked());
+        QCOMPARE(command1->text(), QStringLiteral("on top"));
+        ignore = true;
+        command1->click();
+        QCOMPARE(r.isontop, pet::kTrue);
+        QVERIFY(command1->isChecked());
+        delete stats;
     }
 
     void soundCueWithoutAudioIsQuiet() {

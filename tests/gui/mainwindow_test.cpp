@@ -1,4 +1,6 @@
 // The main window: its skin, the dot screen it paints, the keys, the clock, and the ways out.
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -205,6 +207,30 @@ class MainWindowTest : public QObject {
         child(form, "Picture2")->hide();
         child(form, "Picture4")->hide();
         comparescreen(form, false);
+    }
+
+    // The windows are frames to assistive technology; the dot screen is a picture named with
+    // what it shows. (That each new name is announced is seen over AT-SPI in tests/xsession.)
+    void screenReaderSeesFramesAndTheScreenInWords() {
+        savepet(guitest::runningpet(true, "poo"));
+        app::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
+        QWidget* screen = child(form, "dotscreen");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(screen);
+        QCOMPARE(a->role(), QAccessible::Graphic);
+        QCOMPARE(a->text(QAccessible::Name),
+                 QStringLiteral("Your tuvik sits beside its droppings. Press R to clean up."));
+        QCOMPARE(screen->geometry(), QRect(49, 39, 59, 56));
+        QVERIFY(screen->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        QTest::mouseClick(child(form, "rightkey"), Qt::LeftButton);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Your tuvik is walking."));
+
+        QTest::mouseClick(child(form, "leftkey"), Qt::LeftButton);
+        QVERIFY(form.form2());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.form2())->role(), QAccessible::Window);
     }
 
     void rightKeyClearsTroubleAndRepaintsOnlyChangedDots() {

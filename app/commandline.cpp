@@ -1,0 +1,174 @@
+#include "app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define TUVIK_HAVE_XCB 1
+#endif
+
+namespace app {
+
+namespace {
+
+QStringList arguments(int argc, char** argv) {
+    QStringList list;
+    for (int i = 0; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+// The options QGuiApplication and QApplication take out of the command line themselves.
+void addqtoptions(QCommandLineParser& parser) {
+    const char* const withvalue[] = {"platform",
+                                     "platformpluginpath",
+                                     "platformtheme",
+                                     "plugin",
+                                     "qwindowgeometry",
+                                     "geometry",
+                                     "qwindowtitle",
+                                     "title",
+                                     "qwindowicon",
+                                     "icon",
+                                     "session",
+                                     "display",
+                                     "name",
+                                     "style",
+                                     "stylesheet",
+                                     "qmljsdebugger"};
+    const char* const flags[] = {"reverse",     "widgetcount", "sync",
+                                 "testability", "nograb",      "dograb"};
+    for (const char* name : withvalue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+QString programname(int argc, char** argv) {
+    return argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                    : QStringLiteral("virtual-tuvik");
+}
+
+// The value of a Qt option (-name value, --name value, -name=value) on the command line.
+QString optionvalue(int argc, char** argv, const QString& name) {
+    const QStringList args = arguments(argc, argv);
+    const QString plain = QLatin1Char('-') + name;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        QString arg = args[i];
+        if (arg.startsWith(QLatin1String("--"))) arg.remove(0, 1);
+        if (arg == plain && i + 1 < args.size()) return args[i + 1];
+        if (arg.startsWith(plain + QLatin1Char('='))) return arg.mid(plain.size() + 1);
+    }
+    return {};
+}
+
+// Whether the X server named by -display or DISPLAY accepts a connection.
+bool xdisplayopens(const QString& display) {
+#ifdef TUVIK_HAVE_XCB
+    const QByteArray name = display.isEmpty() ? qgetenv("DISPLAY") : display.toLocal8Bit();
+    if (name.isEmpty()) return false;
+    xcb_connection_t* c = xcb_connect(name.constData(), nullptr);
+    const bool ok = c && !xcb_connection_has_error(c);
+    if (c) xcb_disconnect(c);
+    return ok;
+#else
+    (void)display;
+    return false;
+#endif
+}
+
+bool waylandsession() {
+    const QByteArray name = qgetenv("WAYLAND_DISPLAY");
+    if (name.startsWith('/')) return std::filesystem::exists(name.constData());
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) return false;
+    const QByteArray socket = runtime + '/' + (name.isEmpty() ? QByteArray("wayland-0") : name);
+    std::error_code error;
+    return std::filesystem::is_socket(socket.constData(), error);
+}
+
+}  // namespace
+
+Launch readcommandline(int argc, char** argv) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A virtual pet on the desktop. The pet lives in ctuvik.dat in the working directory."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    addqtoptions(parser);
+
+    const QString name = programname(argc, argv);
+    if (!parser.parse(arguments(argc, argv))) {
+        print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                          .arg(name, parser.errorText()));
+        return {false, 2};
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // No application object exists yet to name the program in the usage line.
+        print(stdout, parser.helpText().replace(QLatin1String("<executable_name>"), name));
+        return {false, 0};
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()));
+        return {false, 0};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        print(stderr, QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for more "
+                                     "information.\n")
+                          .arg(name, parser.positionalArguments().constFirst()));
+        return {false, 2};
+    }
+    return {};
+}
+
+std::string choosedisplay(int argc, char** argv) {
+    const QString display = optionvalue(argc, argv, QStringLiteral("display"));
+    QString platform = optionvalue(argc, argv, QStringLiteral("platform"));
+    if (platform.isEmpty()) platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.isEmpty()) {
+        if (xdisplayopens(display)) {
+            // Also in a Wayland session: on XWayland the window keeps its place and can stay on
+            // top, which Wayland does not let a program ask for.
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            return {};
+        }
+        if (waylandsession()) {
+            qputenv("QT_QPA_PLATFORM", "wayland");
+            return {};
+        }
+        const QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
+        if (!name.isEmpty()) return "cannot open the X display " + name.toStdString();
+        return "cannot open a display: no X server (DISPLAY) or Wayland compositor "
+               "(WAYLAND_DISPLAY) answers";
+    }
+    // A single platform that needs a server must find it; a list is Qt's to try in turn.
+    if (platform.contains(QLatin1Char(';'))) return {};
+    const QString plugin = platform.section(QLatin1Char(':'), 0, 0);
+    if (plugin == QLatin1String("xcb") && !xdisplayopens(display)) {
+        const QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
+        return name.isEmpty() ? std::string("cannot open a display: DISPLAY is not set")
+                              : "cannot open the X display " + name.toStdString();
+    }
+    if (plugin == QLatin1String("wayland") && !waylandsession())
+        return "cannot reach the Wayland compositor";
+    return {};
+}
+
+}  // namespace app

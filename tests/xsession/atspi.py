@@ -1,0 +1,139 @@
+"""The toy as a screen reader reads it over AT-SPI: the windows are frames, the dot screen is a
+picture whose name follows the pet through a trouble, its clearing and a reset (each change
+announced), and the on-top button is a toggle whose checked state follows keeping on top.
+Run inside a private D-Bus session (dbus-run-session), under Xvfb with openbox."""
+import os
+import subprocess
+import sys
+
+import xsession
+
+program, driver = sys.argv[1], sys.argv[2]
+xsession.need("Xvfb", "openbox", "xprop", "xwininfo")
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as error:
+    xsession.skip("python3-pyatspi is not installed (%s)" % error)
+if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+    xsession.skip("no D-Bus session: run under dbus-run-session")
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def waitfor(what, check, timeout=20.0):
+    def pumped():
+        pump()
+        return check()
+    return xsession.waitfor(what, pumped, timeout, state=lambda: "screen %r, events %r" % (
+        screen.name if screen else None, names))
+
+
+def find(root, role, name=None, description=None):
+    def match(a):
+        return (a is not None and a.getRole() == role and (name is None or a.name == name) and
+                (description is None or a.description == description))
+    return pyatspi.findDescendant(root, match, breadth_first=True)
+
+
+def press(accessible):
+    action = accessible.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "Toggle", "toggle", "click"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def petfile():
+    """A running pet whose droppings are due in a few seconds, saved by the driver."""
+    workdir = os.path.join(os.environ.get("TMPDIR", "/tmp"), "tuvik-atspi-pet-%d" % os.getpid())
+    os.makedirs(workdir, exist_ok=True)
+    script = ("set time 20\nset lifetime 20000\nset eventtime 24\nset eventtype poo\n"
+              "set sleeptime 3000\nset foodamount 6\nset mood 6\nset behaviour 6\nkey X\n")
+    subprocess.run([driver], input=script, text=True, cwd=workdir, check=True,
+                   stdout=subprocess.DEVNULL)
+    with open(os.path.join(workdir, "ctuvik.dat"), "rb") as f:
+        data = f.read()
+    os.remove(os.path.join(workdir, "ctuvik.dat"))
+    os.rmdir(workdir)
+    return data
+
+
+x = xsession.Xvfb()
+wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL)
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+toy = None
+screen = None
+names = []
+try:
+    pet = petfile()
+    toy = xsession.Toy(program, env=env, pet=pet)
+
+    def application():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == toy.process.pid:
+                return app
+        return None
+
+    app = waitfor("the program on the accessibility bus", application, timeout=30)
+    main = waitfor("the main window as a frame",
+                   lambda: find(app, pyatspi.ROLE_FRAME, "Virtual Tuvik!"))
+    screen = waitfor("the dot screen", lambda: find(main, pyatspi.ROLE_IMAGE, description="The toy's dot screen"))
+
+    def onname(event):
+        if event.source == screen:
+            names.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(onname, "object:property-change:accessible-name")
+
+    waitfor("a walking pet", lambda: screen.name == "Your tuvik is walking.")
+    waitfor("the droppings", lambda: "droppings" in screen.name, timeout=15)
+    print("trouble:", screen.name)
+    press(find(main, pyatspi.ROLE_PUSH_BUTTON, "R: clean up, cure, or open the options"))
+    waitfor("the droppings cleaned up", lambda: screen.name == "Your tuvik is walking.")
+
+    press(find(main, pyatspi.ROLE_PUSH_BUTTON, "i: start a new tuvik"))
+    question = waitfor("the reset question", lambda: find(app, pyatspi.ROLE_ALERT) or
+                       find(app, pyatspi.ROLE_DIALOG))
+    press(waitfor("its Yes button", lambda: find(question, pyatspi.ROLE_PUSH_BUTTON, "Yes")))
+    waitfor("the greeting", lambda: screen.name == "Greeting: the letter H.", timeout=10)
+    waitfor("the greeting's I", lambda: screen.name == "Greeting: the letter I.", timeout=10)
+    waitfor("the events of every change", lambda: {
+        "Your tuvik sits beside its droppings. Press R to clean up.",
+        "Your tuvik is walking.", "Greeting: the letter H.",
+        "Greeting: the letter I."} <= set(names))
+    print("announced:", names)
+
+    # The statistics window is a frame; its on-top button a toggle that follows keeping on top.
+    press(find(main, pyatspi.ROLE_PUSH_BUTTON, "L: show the statistics"))
+    stats = waitfor("the statistics frame", lambda: find(app, pyatspi.ROLE_FRAME, "Statistics"))
+    # Qt gives a checkable push button the role of a check box.
+    toggle = waitfor("the on-top toggle",
+                     lambda: find(stats, pyatspi.ROLE_CHECK_BOX, "Keep the toy on top") or
+                     find(stats, pyatspi.ROLE_TOGGLE_BUTTON, "Keep the toy on top"))
+    assert not toggle.getState().contains(pyatspi.STATE_CHECKED)
+    window = xsession.toplevel("Virtual Tuvik!")
+    press(toggle)
+    waitfor("the toggle checked", lambda: toggle.getState().contains(pyatspi.STATE_CHECKED))
+    waitfor("the main window above the others",
+            lambda: "_NET_WM_STATE_ABOVE" in xsession.xprop(window, "_NET_WM_STATE"))
+    hints = xsession.xprop(window, "_MOTIF_WM_HINTS")
+    assert "0x3, 0x4, 0xa" in hints, "hints after keeping on top: " + hints
+    press(toggle)
+    waitfor("the toggle unchecked", lambda: not toggle.getState().contains(pyatspi.STATE_CHECKED))
+    waitfor("the main window back among the others",
+            lambda: "_NET_WM_STATE_ABOVE" not in xsession.xprop(window, "_NET_WM_STATE"))
+finally:
+    if toy:
+        toy.close()
+    wm.terminate()
+    wm.wait(timeout=10)
+    x.close()
+print("accessibility: all checks pass")

@@ -467,6 +467,32 @@ if start "$dir"; then
   "$wineserver" -p 2>/dev/null || true
 fi
 
+echo "== a second toy on the same folder is told so and leaves the pet alone"
+dir=$(fresh second "$run/walk.dat")
+titled() { xdotool search --onlyvisible --name "$(title_regex "$main_title")" 2>/dev/null; }
+two_titled() { [ "$(titled | wc -l)" -ge 2 ]; }
+if start "$dir"; then
+  cp "$dir/ctuvik.dat" "$run/second.before"
+  (cd "$dir" && exec "$wine" "$exe") >"$run/second.log" 2>&1 &
+  second_pid=$!
+  if poll 20 two_titled; then
+    box=$(titled | grep -vx "$main" | head -n 1)
+    xdotool windowactivate "$box" >/dev/null 2>&1 || true
+    xdotool key --window "$box" Return >/dev/null 2>&1 || true
+    poll 10 process_ended "$second_pid" || { fail "the second toy did not end after its box"; kill "$second_pid" 2>/dev/null; }
+  else
+    fail "the second toy showed no box"
+    kill "$second_pid" 2>/dev/null || true
+  fi
+  wait "$second_pid" 2>/dev/null || true
+  cmp -s "$dir/ctuvik.dat" "$run/second.before" || fail "the second toy changed ctuvik.dat"
+  window_shown "$main_title" || fail "the first toy's window went away"
+  press x
+  poll 10 window_gone "$main_title" || fail "X did not close the first toy"
+  finish
+  file_size_is "$dir/ctuvik.dat" 2176 || fail "the first toy did not save at X"
+fi
+
 echo "== the installer: silent install, the shortcut, the uninstaller"
 winvar() { "$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 appdata=$(winvar APPDATA) localappdata=$(winvar LOCALAPPDATA) startmenu="$(winvar APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"

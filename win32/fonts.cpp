@@ -44,8 +44,10 @@ std::wstring companionfamily(UINT dpi) {
     cacheddpi = dpi;
     cached = widen(presentation::kFontFamily);
     if (usable(cached, dpi)) return cached;
-    for (std::string_view fallback : presentation::kFontFallbacks) {
-        cached = widen(fallback);
+    // GDI draws a fallback at its own width; a one-line label then grows to the right instead
+    // (see the statistics window).
+    for (const presentation::FontFallback& fallback : presentation::kFontFallbacks) {
+        cached = widen(fallback.family);
         if (usable(cached, dpi)) return cached;
     }
     cached = messagefont(dpi).lfFaceName;

@@ -38,6 +38,39 @@ Form1::~Form1() {
     if (m_window) DestroyWindow(m_window);
 }
 
+bool Form1::claim() {
+    if (m_controller.claimfolder()) return true;
+    const unsigned long owner = m_controller.folderlock().owner();
+    // Bring the toy that holds the folder forward, where its process is known.
+    struct Search {
+        DWORD owner;
+        HWND found;
+    } search{static_cast<DWORD>(owner), nullptr};
+    if (owner) {
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                wchar_t name[64] = {};
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                if (process != s->owner || !GetClassNameW(window, name, 64) ||
+                    wcscmp(name, kClassName) != 0)
+                    return TRUE;
+                s->found = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+    }
+    if (search.found) {
+        if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
+        SetForegroundWindow(search.found);
+    }
+    const std::wstring text = widen(presentation::folderbusyreport(m_controller.folderlock()));
+    const std::wstring caption = widen(kMainCaption);
+    MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    return false;
+}
+
 bool Form1::open(int show) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW wc{};

@@ -28,6 +28,9 @@ class Form1 final : public presentation::Frontend {
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
+    // Claims the pet's folder. False when another toy runs there: that toy has been brought
+    // forward, the user has been told, and the program ends without touching the file.
+    bool claim();
     // Creates the window, runs the start-up sequence and shows the window. False when the
     // window could not be created.
     bool open(int show);

@@ -7,6 +7,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     win32::declaredpiawareness();
     win32::Form1 form;
+    if (!form.claim()) return 0;
     if (!form.open(show)) return 1;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -227,7 +227,11 @@ void Form1::ask(Question question, const std::string& text) {
         m_controller.answer(question, answeredyes(box));
         sayscreen();
     });
-    box->open();
+    if (question == Question::Reset) {
+        box->show();  // open() would make it modal for the main window alone
+    } else {
+        box->open();
+    }
 }
 
 void Form1::withdraw(Question question) {

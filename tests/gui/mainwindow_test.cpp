@@ -283,6 +283,7 @@ class MainWindowTest : public QObject {
     }
     void resetBoxAsksWithoutBlocking() {
         QFETCH(bool, yes);
+        savepet(guitest::runningpet(false));
         app::Form1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -297,6 +298,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        // Modal for the whole program, and the clock's ticks fall away while it is open.
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        form.timertick();
         QCOMPARE(form.tuvik().record(), before);
 
         answer(box, yes ? QMessageBox::Yes : QMessageBox::No);
@@ -307,7 +311,7 @@ class MainWindowTest : public QObject {
             QVERIFY(child<QTimer>(form, "Timer")->isActive());
         } else {
             QCOMPARE(form.tuvik().record(), before);
-            QVERIFY(!child<QTimer>(form, "Timer")->isActive());
+            QVERIFY(child<QTimer>(form, "Timer")->isActive());  // the pet goes on
         }
     }
 

@@ -22,7 +22,7 @@ echo "== build the Windows program $version"
 cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DTUVIK_GUI=OFF -DTUVIK_TESTS=OFF -DTUVIK_BENCHMARKS=OFF \
   -DTUVIK_WIN32=ON >/dev/null
-cmake --build "$build" -j2 --target virtual-tuvik
+cmake --build "$build" -j2 --target virtual-tuvik tuvik-driver
 exe="$build/win32/virtual-tuvik.exe"
 
 # Only system DLLs: the program must run on a bare Windows.

@@ -2,11 +2,11 @@
 # Shows that the pet core is portable: builds the core and the scripted driver natively and for
 # 64-bit Windows (MinGW-w64), plays the same whole pet life through both (the Windows driver
 # under Wine) in separate empty directories, and compares what they print and the save file
-# they write; then compiles the desktop program's Windows-only code for Windows, syntax only. Installs
-# the cross compiler and Wine when they are missing.
+# they write. Installs the cross compiler and Wine when they are missing.
 #
 #   tools/test-portable.sh            build directories under build-portable/
 #   TUVIK_PORTABLE_BUILD=DIR tools/test-portable.sh
+#   TUVIK_NATIVE_DRIVER=... TUVIK_WINDOWS_DRIVER=... tools/test-portable.sh   drivers built already
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TUVIK_PORTABLE_BUILD:-$top/build-portable}"
@@ -19,15 +19,26 @@ for w in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine 
 done
 [ -n "$wine" ] || { echo "test-portable: no wine64 found" >&2; exit 1; }
 
+# Drivers built elsewhere (tools/test.sh passes those of its native and Windows builds) are
+# used as they are; otherwise both are built here.
+native="${TUVIK_NATIVE_DRIVER:-}"
+windows="${TUVIK_WINDOWS_DRIVER:-}"
 core_only=(-DTUVIK_GUI=OFF -DTUVIK_TESTS=OFF -DTUVIK_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Release)
-echo "== build the driver natively and for Windows"
-cmake -S "$top" -B "$build/native" "${core_only[@]}" >/dev/null
-cmake --build "$build/native" -j2 --target tuvik-driver >/dev/null
-cmake -S "$top" -B "$build/win64" "${core_only[@]}" \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$build/win64" -j2 --target tuvik-driver >/dev/null
-native="$build/native/tools/tuvik-driver"
-windows="$build/win64/tools/tuvik-driver.exe"
+[ -z "$native" ] || native=$(realpath "$native")
+[ -z "$windows" ] || windows=$(realpath "$windows")
+if [ -z "$native" ]; then
+  echo "== build the driver natively"
+  cmake -S "$top" -B "$build/native" "${core_only[@]}" >/dev/null
+  cmake --build "$build/native" -j2 --target tuvik-driver >/dev/null
+  native="$build/native/tools/tuvik-driver"
+fi
+if [ -z "$windows" ]; then
+  echo "== build the driver for Windows"
+  cmake -S "$top" -B "$build/win64" "${core_only[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" >/dev/null
+  cmake --build "$build/win64" -j2 --target tuvik-driver >/dev/null
+  windows="$build/win64/tools/tuvik-driver.exe"
+fi
 
 if x86_64-w64-mingw32-objdump -p "$windows" | grep -i 'DLL Name' | grep -viq -e kernel32 -e msvcrt; then
   echo "FAIL: driver.exe needs DLLs beyond the system's:" >&2
@@ -35,6 +46,7 @@ if x86_64-w64-mingw32-objdump -p "$windows" | grep -i 'DLL Name' | grep -viq -e 
   exit 1
 fi
 
+mkdir -p "$build"
 export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work=$(mktemp -d)
 cleanup() {
@@ -98,21 +110,5 @@ if tail -n +19 "$work/life1.native.out" | grep -q 'Sorry, your tuvik died!'; the
 tail -n 17 "$work/life2.native.out" | grep -q '^clock=stopped' || fail "life2: the clock still runs at the end"
 [ "$(wc -c <"$work/native/ctuvik.dat")" = 2176 ] || fail "ctuvik.dat is not 17 records long"
 
-# The Qt program cannot be built for Windows here (Debian has no Qt for MinGW); the Windows-only
-# code it shares (keeping on top with SetWindowPos) is compiled for Windows, syntax only, against
-# this machine's Qt headers where a file needs them.
-echo "== the desktop program's Windows-only code, compiled for Windows (syntax only)"
-qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
-mapfile -t windowsonly < <(cd "$top" && grep -l -E '_WIN32|Q_OS_WIN' app/*.cpp windows/*.cpp presentation/*.cpp)
-if [ "${#windowsonly[@]}" = 0 ]; then
-  fail "no Windows-only code found in app/, windows/ or presentation/"
-elif ! (cd "$top" && printf '%s\n' "${windowsonly[@]}" | xargs -P2 -n1 \
-        x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wno-attributes -I. \
-        -I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtMultimedia"); then
-  fail "Windows-only code does not compile for Windows: ${windowsonly[*]}"
-else
-  echo "compiled for Windows: ${windowsonly[*]}"
-fi
-
-if [ "$failed" = 0 ]; then echo "portable: native and Windows drivers agree; the Windows-only code compiles for Windows"; fi
+if [ "$failed" = 0 ]; then echo "portable: native and Windows drivers agree"; fi
 exit "$failed"

@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation
+  qt6-base-dev libgl-dev fonts-liberation
+  libcanberra-dev libasound2-dev
+  pulseaudio pulseaudio-utils libcanberra-pulse
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file fakeroot
 )

@@ -6,8 +6,6 @@
 
 #include <unistd.h>
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,15 +15,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "tests/gui/guifixture.h"
 
 namespace {
 
-constexpr int kRate = 22050;     // the recording's rate (that of the built-in copy too)
-constexpr int kLoud = 500;       // a sample above this is sound, below it silence
-constexpr double kSlack = 0.03;  // seconds a recorded sound may differ by (resampling, latency)
+constexpr int kRate = 22050;    // the recording's rate (that of the built-in copy too)
+constexpr int kLoud = 500;      // a sample above this is sound, below it silence
+constexpr double kSlack = 0.1;  // a recorded sound's share it may differ by (resampling)
 
 void put16(QByteArray& b, int v) {
     b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
@@ -35,7 +32,7 @@ void put32(QByteArray& b, qint64 v) {
     put16(b, int((v >> 16) & 0xFFFF));
 }
 
-// A mono WAVE file of a 441 Hz square wave: 16-bit samples by default, or 24-bit, which the
+// A mono WAVE file of a 110 Hz square wave: 16-bit samples by default, or 24-bit, which the
 // toy accepts as complete but libcanberra's reader cannot decode.
 QByteArray tone(double seconds, int bits = 16) {
     const int frames = int(seconds * kRate);
@@ -53,7 +50,7 @@ QByteArray tone(double seconds, int bits = 16) {
     b.append("data");
     put32(b, qint64(frames) * bytes);
     for (int i = 0; i < frames; ++i) {
-        const int v = (i / 25) % 2 ? 8000 : -8000;
+        const int v = (i / 100) % 2 ? 8000 : -8000;
         if (bits == 24) b.append(char(0));
         put16(b, v);
     }
@@ -65,24 +62,20 @@ QByteArray builtincopy() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Seconds from the first to the last loud sample of 16-bit little-endian mono at kRate.
-double loudstretch(const QByteArray& pcm, qsizetype from = 0) {
-    qsizetype first = -1, last = -1;
-    for (qsizetype i = from; i + 1 < pcm.size(); i += 2) {
-        const auto s = qint16(quint8(pcm[i]) | (quint8(pcm[i + 1]) << 8));
-        if (std::abs(int(s)) > kLoud) {
-            if (first < 0) first = i;
-            last = i;
-        }
-    }
-    return first < 0 ? 0.0 : double(last - first) / 2 / kRate;
+// Seconds of sound in 16-bit little-endian mono at kRate: the loud samples, counted, so that a
+// gap the sound server leaves when it falls behind does not count.
+double loudtime(const QByteArray& pcm, qsizetype from = 0) {
+    qsizetype loud = 0;
+    for (qsizetype i = from; i + 1 < pcm.size(); i += 2)
+        if (std::abs(int(qint16(quint8(pcm[i]) | (quint8(pcm[i + 1]) << 8)))) > kLoud) ++loud;
+    return double(loud) / kRate;
 }
 
 // The length of the built-in copy's sound, measured like a recording.
 double builtinlength() {
     const QByteArray wav = builtincopy();
     const qsizetype data = wav.indexOf("data");
-    return data < 0 ? 0.0 : loudstretch(wav, data + 8);
+    return data < 0 ? 0.0 : loudtime(wav, data + 8);
 }
 
 // Records the null sink's monitor as 16-bit mono at kRate.
@@ -110,16 +103,16 @@ class Recorder {
         m_pcm += m_parec.readAllStandardOutput();
         return m_pcm;
     }
-    // Whether a sound has come and gone again for a fifth of a second.
+    // Whether a sound has come and gone again for half a second.
     bool soundover() {
         const QByteArray& pcm = take();
         qsizetype last = -1;
         for (qsizetype i = 0; i + 1 < pcm.size(); i += 2)
             if (std::abs(int(qint16(quint8(pcm[i]) | (quint8(pcm[i + 1]) << 8)))) > kLoud) last = i;
-        return last >= 0 && (pcm.size() - last) / 2 > kRate / 5;
+        return last >= 0 && (pcm.size() - last) / 2 > kRate / 2;
     }
     // Whether at least this many seconds of sound have been recorded.
-    bool heardfor(double seconds) { return loudstretch(take()) >= seconds; }
+    bool heardfor(double seconds) { return loudtime(take()) >= seconds; }
     // The largest sample recorded.
     int peak() {
         int most = 0;
@@ -174,7 +167,7 @@ class SoundCueTest : public QObject {
         // The cues and the recorder find the server through this; no cookie of the user's own
         // is read or written.
         qputenv("PULSE_COOKIE", m_home.filePath(QStringLiteral("cookie")).toLocal8Bit());
-        QVERIFY(builtinlength() > 0.3);
+        QVERIFY(builtinlength() > 0.2);
     }
 
     void cleanupTestCase() {
@@ -241,9 +234,9 @@ class SoundCueTest : public QObject {
         cue.play();
         QTRY_VERIFY_WITH_TIMEOUT(cue.playing(), 5000);  // play() did not wait for the sound
         QTRY_VERIFY_WITH_TIMEOUT(rec.soundover(), 5000);
-        const double heard = loudstretch(rec.take());
+        const double heard = loudtime(rec.take());
         const double expected = builtin ? builtinlength() : 0.15;
-        QVERIFY2(std::abs(heard - expected) < kSlack,
+        QVERIFY2(std::abs(heard - expected) < kSlack * expected,
                  qPrintable(QStringLiteral("heard %1 s, expected %2 s").arg(heard).arg(expected)));
         QCOMPARE(cue.source().scheme(), builtin ? QStringLiteral("qrc") : QStringLiteral("file"));
     }
@@ -263,12 +256,12 @@ class SoundCueTest : public QObject {
         cue.play();
         QTRY_VERIFY_WITH_TIMEOUT(rec.soundover(), 5000);
         // The second cue played whole after at least 0.1 s of the first: longer than one tone.
-        const double heard = loudstretch(rec.take());
-        QVERIFY2(heard > 0.4 - kSlack && heard < 0.6,
+        const double heard = loudtime(rec.take());
+        QVERIFY2(heard > 0.4 * (1 - kSlack) && heard < 0.6,
                  qPrintable(QStringLiteral("heard %1 s of a 0.3 s tone").arg(heard)));
         // The first was cut where the second began: two tones on top of each other would add
-        // up to twice the tone's amplitude of 8000.
-        QVERIFY2(rec.peak() < 10000, qPrintable(QString::number(rec.peak())));
+        // up to twice the tone's amplitude of 8000 (resampling overshoots it by a fifth).
+        QVERIFY2(rec.peak() < 12000, qPrintable(QString::number(rec.peak())));
     }
 };
 

@@ -4,6 +4,7 @@
 // test tone 0.15 s. Without a sound server the cue stays silent and writes at most one line.
 #include "app/soundcue.h"
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -150,11 +152,14 @@ class SoundCueTest : public QObject {
         env.remove(QStringLiteral("PULSE_SERVER"));
         m_server.setProcessEnvironment(env);
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // A server of its own, even as root (--system=false), that stays until it is killed.
+        // The server ends with the test, even when the test is killed or crashes.
+        m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        // A server of its own, even as root (--system=false), that stays until it is killed or
+        // has had no client for a minute.
         m_server.start(
             QStringLiteral("pulseaudio"),
             {QStringLiteral("--daemonize=no"), QStringLiteral("--system=false"),
-             QStringLiteral("--disallow-exit"), QStringLiteral("--exit-idle-time=-1"),
+             QStringLiteral("--disallow-exit"), QStringLiteral("--exit-idle-time=60"),
              QStringLiteral("--disable-shm"), QStringLiteral("--log-level=error"),
              QStringLiteral("-n"),
              QStringLiteral("--load=module-null-sink sink_name=tuvik rate=44100"),

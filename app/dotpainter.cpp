@@ -16,11 +16,12 @@ QColor bordercolour(display::DotLook look) {
     return QColor(c.red, c.green, c.blue);
 }
 
-QRegion dotsregion(const display::DotGrid::ChangeSet& dots) {
-    QRegion region;
+QRect repaintrect(const display::DotGrid::ChangeSet& dots) {
+    QRect bounds;
     for (int k = 0; k < display::kDotCount; ++k)
-        if (dots.test(static_cast<std::size_t>(k))) region += dotrect(k);
-    return region;
+        if (dots.test(static_cast<std::size_t>(k))) bounds |= dotrect(k);
+    const presentation::Rect& o = presentation::kScreenOpening;
+    return bounds & QRect(o.left, o.top, o.width, o.height);
 }
 
 void paintdots(QPainter& painter, const display::DotGrid& grid, const QRect& area) {

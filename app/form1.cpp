@@ -124,7 +124,7 @@ void Form1::paintEvent(QPaintEvent* event) {
 }
 
 void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
-    const QRegion changed = dotsregion(dots);
+    const QRect changed = repaintrect(dots);
     if (!changed.isEmpty()) update(changed);
 }
 

@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // On X11, Qt sends the window's pixels through shared memory, and before painting over an
+    // area it sent that way it waits for the X server to have read it: a round trip, and a
+    // wake-up, on every tick. The window is 158 x 149 pixels and a tick repaints a few dots, so
+    // sending them in the request itself costs less. (Read when the application starts.)
+    qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("virtual-tuvik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/virtual-tuvik.png")));

@@ -1,14 +1,18 @@
-// The alert sound: "sound1.mus" from the working directory, or the built-in copy when that file
-// is missing or cannot be played. Playing never waits; with no audio output it is silent.
+// The alert sound: "sound1.mus" from the working directory when it is a complete WAVE file, else
+// the copy built into the program. Playing never waits; a cue that starts while one plays starts
+// the sound again from its beginning. Without an audio output the toy is silent and says so at
+// most once, in one line on standard error.
+//
+// Two players stand behind it, chosen when building (TUVIK_SOUND): libcanberra, the desktop's
+// event-sound library (soundcanberra.cpp, the default on Linux), or Qt Multimedia
+// (soundmultimedia.cpp).
 #pragma once
 
-#include <QDateTime>
 #include <QObject>
-#include <QString>
 #include <QUrl>
+#include <memory>
 
-class QFileInfo;
-class QSoundEffect;
+#include "app/soundfile.h"
 
 namespace app {
 
@@ -17,24 +21,26 @@ class SoundCue : public QObject {
 
   public:
     explicit SoundCue(QObject* parent = nullptr);
+    ~SoundCue() override;
 
     // Plays the sound once from its beginning and returns at once.
     void play();
-    // Where the last cue's sound comes from (a local file or the resource).
+    // Where the last cue's sound comes from: the local file, or qrc:/sound1.mus for the copy.
     QUrl source() const;
+    // Whether the last cue is still sounding.
+    bool playing() const;
 
   private:
-    void statuschanged();
-    bool hasoutput();
-    bool playable(const QFileInfo& file);
+    struct Player;
 
-    QSoundEffect* m_effect = nullptr;  // made on the first cue that has an output
-    bool m_pending = false;            // play as soon as the source is loaded
-    // The verdict on the last local file looked at, kept until the file changes.
-    QString m_checkedpath;
-    QDateTime m_checkedtime;
-    qint64 m_checkedsize = -1;
-    bool m_checkedok = false;
+    SoundFile m_local;
+    std::unique_ptr<Player> m_player;
 };
+
+// The built-in copy's address, the same for every player.
+inline const QUrl& builtinsound() {
+    static const QUrl url(QStringLiteral("qrc:/sound1.mus"));
+    return url;
+}
 
 }  // namespace app

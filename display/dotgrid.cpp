@@ -22,7 +22,7 @@ void DotGrid::set(double index, DotLook look) {
     auto& slot = m_looks[static_cast<std::size_t>(k)];
     if (slot != look) {
         slot = look;
-        m_changed.set(static_cast<std::size_t>(k));
+        m_touched.set(static_cast<std::size_t>(k));
     }
 }
 
@@ -44,7 +44,7 @@ void DotGrid::alldotsoff() {
     for (std::size_t k = 0; k < m_looks.size(); ++k) {
         if (m_looks[k] != DotLook::Unlit) {
             m_looks[k] = DotLook::Unlit;
-            m_changed.set(k);
+            m_touched.set(k);
         }
     }
 }
@@ -55,8 +55,15 @@ bool DotGrid::lit(int x, int y) const {
 }
 
 DotGrid::ChangeSet DotGrid::takechanges() {
-    ChangeSet out = m_changed;
-    m_changed.reset();
+    ChangeSet out;
+    if (m_touched.none()) return out;
+    for (std::size_t k = 0; k < m_looks.size(); ++k) {
+        if (m_touched.test(k) && m_looks[k] != m_reported[k]) {
+            out.set(k);
+            m_reported[k] = m_looks[k];
+        }
+    }
+    m_touched.reset();
     return out;
 }
 

@@ -1,6 +1,6 @@
-// The 15 x 15 dot screen as a model: the look of each dot and which dots changed since the
-// painter last asked. Coordinates: x is the column, y the row, both 0..14 from the top-left;
-// the dot index is 15 * x + y.
+// The 15 x 15 dot screen as a model: the look of each dot and which dots look different from
+// when the painter last asked. Coordinates: x is the column, y the row, both 0..14 from the
+// top-left; the dot index is 15 * x + y.
 #pragma once
 
 #include <array>
@@ -20,8 +20,8 @@ class DotGrid {
   public:
     using ChangeSet = std::bitset<kDotCount>;
 
-    // Places the dots. Their positions are fixed (the front end's layout), so this only records that the
-    // layout has been done; the look of each dot is unchanged.
+    // Places the dots. Their positions are fixed (the front end's layout), so this only records
+    // that the layout has been done; the look of each dot is unchanged.
     void setupdots();
     bool placed() const { return m_placed; }
 
@@ -35,14 +35,16 @@ class DotGrid {
     DotLook look(int x, int y) const { return look(kSide * x + y); }
     bool lit(int x, int y) const;
 
-    // Dots whose look changed since the last call; the painter repaints only these.
+    // Dots whose look differs from their look at the last call (at first: from AsDefined). A dot
+    // switched and switched back in between is not among them. The painter repaints only these.
     ChangeSet takechanges();
 
   private:
     void set(double index, DotLook look);
 
-    std::array<DotLook, kDotCount> m_looks{};  // all AsDefined
-    ChangeSet m_changed;
+    std::array<DotLook, kDotCount> m_looks{};     // all AsDefined
+    std::array<DotLook, kDotCount> m_reported{};  // the looks at the last takechanges
+    ChangeSet m_touched;                          // dots set to a new look since then
     bool m_placed = false;
 };
 

@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core
+  qt6-base-dev libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core
+  libcanberra-dev libasound2-dev
+  pulseaudio pulseaudio-utils libcanberra-pulse
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file fakeroot man-db
   # the tests under a real X server: the program as a process, window manager hints, and the

@@ -64,6 +64,29 @@ TEST(DotGrid, ReportsOnlyDotsWhoseLookChanged) {
     const auto changed = g.takechanges();
     EXPECT_EQ(changed.count(), 1u);
     EXPECT_TRUE(changed.test(15 * 3 + 4));
+
+    // Switched and switched back between two calls: nothing to repaint. Clearing the grid and
+    // drawing the picture again reports only the dots that end up different.
+    g.doton(7, 7);
+    g.dotoff(7, 7);
+    g.dotoffswap(2, 2);
+    g.dotoff(2, 2);
+    EXPECT_TRUE(g.takechanges().none());
+    g.doton(1, 1);
+    g.takechanges();
+    g.alldotsoff();
+    g.doton(1, 1);
+    g.doton(1, 2);
+    const auto redrawn = g.takechanges();
+    EXPECT_EQ(redrawn.count(), 2u);  // (3, 4) went off, (1, 2) came on; (1, 1) is lit as before
+    EXPECT_TRUE(redrawn.test(15 * 3 + 4));
+    EXPECT_TRUE(redrawn.test(15 * 1 + 2));
+    // The first call compares with the as-defined look: Lit counts as a change, though both
+    // paint black.
+    DotGrid fresh;
+    fresh.doton(0, 0);
+    fresh.dotoff(0, 1);
+    EXPECT_EQ(fresh.takechanges().count(), 2u);
 }
 
 }  // namespace

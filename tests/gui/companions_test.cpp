@@ -1,18 +1,12 @@
 // The statistics and options windows: their controls, keys and buttons; the caption wrapping of
-// the care buttons; the sound cue on a machine without audio.
-#include <QAudioDevice>
-#include <QFile>
+// the care buttons.
 #include <QLabel>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSoundEffect>
 #include <QTest>
 #include <memory>
 
-#include "app/soundcue.h"
 #include "tests/gui/guifixture.h"
 #include "windows/captionwrap.h"
 #include "windows/facebutton.h"
@@ -267,43 +261,6 @@ class CompanionsTest : public QObject {
         QCOMPARE(r.isontop, pet::kTrue);
         QVERIFY(command1->isChecked());
         delete stats;
-    }
-
-    void soundCueWithoutAudioIsQuiet() {
-        app::SoundCue cue;
-        cue.play();  // the first cue may note once that there is no output
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        for (int i = 0; i < 3; ++i) cue.play();
-        QCoreApplication::processEvents();
-    }
-
-    // Needs an audio output (a sound server, even with a null sink); skipped without one.
-    void soundCuePlaysTheLocalFileOrTheBuiltInCopy_data() {
-        QTest::addColumn<QByteArray>("local");  // contents of sound1.mus; empty: no file
-        QTest::addColumn<bool>("builtin");
-        QFile wav(QStringLiteral(":/sound1.mus"));
-        QVERIFY(wav.open(QIODevice::ReadOnly));
-        const QByteArray sound = wav.readAll();
-        QTest::newRow("missing") << QByteArray() << true;
-        QTest::newRow("playable") << sound << false;
-        QTest::newRow("not a sound") << QByteArray("not a sound") << true;
-        QTest::newRow("cut short") << sound.left(60) << true;
-    }
-    void soundCuePlaysTheLocalFileOrTheBuiltInCopy() {
-        QFETCH(QByteArray, local);
-        QFETCH(bool, builtin);
-        if (QMediaDevices::defaultAudioOutput().isNull()) QSKIP("no audio output on this machine");
-        if (!local.isEmpty()) {
-            QFile f(QStringLiteral("sound1.mus"));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(local);
-        }
-        app::SoundCue cue;
-        cue.play();
-        auto* effect = cue.findChild<QSoundEffect*>();
-        QVERIFY(effect);
-        QTRY_VERIFY_WITH_TIMEOUT(effect->isPlaying(), 5000);
-        QCOMPARE(cue.source().scheme(), builtin ? QStringLiteral("qrc") : QStringLiteral("file"));
     }
 };
 

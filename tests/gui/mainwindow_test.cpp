@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <memory>
 
 #include "app/form1.h"
@@ -42,6 +43,24 @@ QRegion alldots() {
     for (int x = 0; x < 15; ++x)
         for (int y = 0; y < 15; ++y) r += square(x, y);
     return r;
+}
+
+using Looks = std::array<display::DotLook, display::kDotCount>;
+
+Looks looks(const display::DotGrid& grid) {
+    Looks l;
+    for (int k = 0; k < display::kDotCount; ++k) l[static_cast<std::size_t>(k)] = grid.look(k);
+    return l;
+}
+
+// What the window should repaint between two states of the grid: one rectangle around the
+// squares of the dots that look different, within the part of the screen the panels leave open.
+QRegion repaintfor(const Looks& before, const Looks& after) {
+    QRect r;
+    for (int k = 0; k < display::kDotCount; ++k)
+        if (before[static_cast<std::size_t>(k)] != after[static_cast<std::size_t>(k)])
+            r |= square(k / 15, k % 15);
+    return r & QRect(49, 39, 59, 56);
 }
 
 template <class T = QWidget>
@@ -240,24 +259,32 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage before = picture(form);
         PaintSpy spy(form);
+        Looks was = looks(form.tuvik().grid());
 
         QTest::mouseClick(child(form, "rightkey"), Qt::LeftButton);
         QCOMPARE(form.tuvik().record().sickflag, pet::kFalse);
         QVERIFY(!form.form3());  // clearing a trouble opens no options window
         QTRY_VERIFY(spy.count > 0);
         QVERIFY(!spy.painted.isEmpty());
-        QVERIFY2((spy.painted - alldots()).isEmpty(), "painted outside the dots");
+        QCOMPARE(spy.painted, repaintfor(was, looks(form.tuvik().grid())));
         comparescreen(form);
         QVERIFY(picture(form) != before);
 
-        // A clock tick of the walking pet repaints only the dots it moved.
-        spy.painted = {};
-        spy.count = 0;
-        form.timertick();
-        QTRY_VERIFY(spy.count > 0);
-        QVERIFY((spy.painted - alldots()).isEmpty());
-        QVERIFY(spy.painted != alldots());
-        comparescreen(form);
+        // A clock tick of the walking pet clears the grid and draws the pet again, and the
+        // window repaints one rectangle around the dots that moved.
+        for (int tick = 0; tick < 2; ++tick) {
+            spy.painted = {};
+            spy.count = 0;
+            was = looks(form.tuvik().grid());
+            form.timertick();
+            const QRegion expected = repaintfor(was, looks(form.tuvik().grid()));
+            QVERIFY(!expected.isEmpty());
+            QTRY_VERIFY(spy.count > 0);
+            QCOMPARE(spy.painted, expected);
+            QCOMPARE(spy.painted.rectCount(), 1);
+            QVERIFY(spy.painted != alldots().boundingRect());
+            comparescreen(form);
+        }
     }
 
     void clockRunsOnlyWhenTheCoreAsks() {

@@ -103,8 +103,10 @@ try:
     question = waitfor("the reset question", lambda: find(app, pyatspi.ROLE_ALERT) or
                        find(app, pyatspi.ROLE_DIALOG))
     press(waitfor("its Yes button", lambda: find(question, pyatspi.ROLE_PUSH_BUTTON, "Yes")))
-    waitfor("the greeting", lambda: screen.name == "Greeting: the letter H.", timeout=10)
-    waitfor("the greeting's I", lambda: screen.name == "Greeting: the letter I.", timeout=10)
+    # Each letter shows for one tick: follow the announcements, which a busy bus delivers late
+    # but does not lose, rather than the name at the moment of asking.
+    waitfor("the greeting", lambda: "Greeting: the letter H." in names, timeout=10)
+    waitfor("the greeting's I", lambda: "Greeting: the letter I." in names, timeout=10)
     waitfor("the events of every change", lambda: {
         "Your tuvik sits beside its droppings. Press R to clean up.",
         "Your tuvik is walking.", "Greeting: the letter H.",

@@ -9,9 +9,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 stage() {
   [ -z "${stagename:-}" ] || echo "-- $stagename: $((SECONDS - stagestart)) s"
   stagename=$1 stagestart=$SECONDS
-  stage "$1"
+  echo "== $1"
 }
-trap 'stage done; echo "-- whole run: $SECONDS s"' EXIT
+trap 'echo "-- ${stagename:-}: $((SECONDS - ${stagestart:-0})) s"; echo "-- whole run: $SECONDS s"' EXIT
 
 stage "build and unit, driver and widget tests"
 # Debian's flags for packages, fully hardened, as the package built from this tree needs them

@@ -3,6 +3,7 @@
 #include "presentation/controller.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -75,9 +76,7 @@ class ControllerTest : public ::testing::Test {
   protected:
     ControllerTest()
         : dir(fs::temp_directory_path() /
-              ("tuvik-controller-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               std::to_string(++serial))),
+              ("tuvik-controller-" + std::to_string(::getpid()) + "-" + std::to_string(++serial))),
           file(dir / storage::kFileName) {
         fs::create_directories(dir);
     }

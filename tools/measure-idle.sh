@@ -136,7 +136,8 @@ xrequests() {  # window name, command...
   shift
   while [ -e "/tmp/.X11-unix/X$fake" ] || [ -e "/tmp/.X$fake-lock" ]; do fake=$((fake + 1)); done
   # Line-buffered, so the counts are up to date while it runs.
-  stdbuf -oL xtrace -d "$display" -D ":$fake" -n >"$trace" 2>/dev/null &
+  # Kept running: the program opens and closes a first connection to check the display.
+  stdbuf -oL xtrace -k -d "$display" -D ":$fake" -n >"$trace" 2>/dev/null &
   local tracer=$!
   pids+=($tracer)
   for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$fake" ] && break; sleep 0.1; done

@@ -19,6 +19,7 @@
 #include "presentation/screenwords.h"
 #include "presentation/strings.h"
 #include "presentation/topmost.h"
+#include "windows/controls.h"
 
 namespace app {
 
@@ -26,10 +27,7 @@ namespace {
 
 using presentation::Companion;
 using presentation::Question;
-
-QString qtext(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using windows::qtext;
 
 QMessageBox* questionbox(QWidget* parent, const QString& title, const QString& text,
                          QMessageBox::Icon icon, QMessageBox::StandardButton defaultbutton) {

@@ -4,6 +4,7 @@
 
 #include "presentation/layout.h"
 #include "presentation/strings.h"
+#include "windows/controls.h"
 
 namespace app {
 
@@ -12,9 +13,7 @@ QString launcherror() {
 }
 
 int showlauncherror(const QString& reason) {
-    const auto qtext = [](std::string_view text) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    };
+    using windows::qtext;
     QMessageBox box(QMessageBox::Critical, qtext(presentation::kMainCaption),
                     qtext(presentation::kCannotStart) + QStringLiteral("\n\n") + reason,
                     QMessageBox::Ok);

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "windows/controls.h"
 #include "windows/facebutton.h"
 
 // The resource initialiser is declared in the global namespace.
@@ -16,14 +17,9 @@ namespace app {
 namespace {
 
 using presentation::Image;
-
-QString qtext(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect qrect(const presentation::Rect& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
+using windows::qcolour;
+using windows::qrect;
+using windows::qtext;
 
 QString resource(Image image) {
     switch (image) {
@@ -55,9 +51,8 @@ QLabel* panel(QWidget& form, const presentation::Panel& table) {
 }
 
 QPushButton* key(QWidget& panel, const presentation::KeyControl& table) {
-    const presentation::Colour face = presentation::kKeyFace;
-    auto* k = new windows::FaceButton(QColor(face.red, face.green, face.blue), qtext(table.caption),
-                                      &panel);
+    auto* k =
+        new windows::FaceButton(qcolour(presentation::kKeyFace), qtext(table.caption), &panel);
     k->setObjectName(qtext(table.name));
     k->setGeometry(qrect(table.place));
     k->setAccessibleName(qtext(table.purpose));

@@ -10,10 +10,6 @@ namespace windows {
 
 namespace {
 
-QString qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const presentation::FontFallback* firstinstalled() {
     if (installed(presentation::kFontFamily)) return nullptr;
     for (const presentation::FontFallback& f : presentation::kFontFallbacks)
@@ -28,13 +24,8 @@ std::optional<const presentation::FontFallback*>& chosen() {
 
 }  // namespace
 
-QColor orange() {
-    return QColor(presentation::kOrange.red, presentation::kOrange.green,
-                  presentation::kOrange.blue);
-}
-
 bool installed(std::string_view family) {
-    return QFontDatabase::hasFamily(qstring(family));
+    return QFontDatabase::hasFamily(qtext(family));
 }
 
 const presentation::FontFallback* fontfallback() {
@@ -50,9 +41,9 @@ QFont defaultfont(double points, bool bold) {
     // The family asked for stays "MS Sans Serif"; the fallback stands in where it is missing,
     // condensed so that the texts fit the controls laid out for the original.
     QFont f;
-    QStringList families{qstring(presentation::kFontFamily)};
+    QStringList families{qtext(presentation::kFontFamily)};
     if (const presentation::FontFallback* fallback = fontfallback()) {
-        families << qstring(fallback->family);
+        families << qtext(fallback->family);
         if (fallback->stretch) f.setStretch(fallback->stretch);
     }
     f.setFamilies(families);

@@ -10,9 +10,6 @@ class QWidget;
 
 namespace windows {
 
-// The companion windows' background and the care buttons' face.
-QColor orange();
-
 // The face the windows' texts are drawn in: "MS Sans Serif" where it is installed, else the
 // first installed fallback with its condensing; null when none is installed (Qt then picks).
 const presentation::FontFallback* fontfallback();

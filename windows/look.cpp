@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "windows/controls.h"
+
 namespace windows {
 
 namespace {

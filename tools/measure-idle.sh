@@ -12,7 +12,7 @@ seconds="${2:-60}"
 traceseconds=20
 
 "$top/tools/install-deps.sh" xvfb xtrace x11-utils >/dev/null
-if [ ! -x "$build/app/virtual-tuvik" ] || [ ! -x "$build/tools/tuvik-driver" ]; then
+if [ ! -x "$build/app/virtual-tuvik" ] || [ ! -x "$build/driver/tuvik-driver" ]; then
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j2 --target virtual-tuvik tuvik-driver >/dev/null
 fi
@@ -65,7 +65,7 @@ g++ -O2 -fPIC -std=c++17 "$work/bare.cpp" -o "$work/bare" $(pkg-config --cflags 
 # hours, and well behaved and happy, so it ages one a tick and changes its step every tick (a
 # sick or sleeping pet keeps still).
 mkdir "$work/pet"
-(cd "$work/pet" && "$build/tools/tuvik-driver" >/dev/null) <<'SCRIPT'
+(cd "$work/pet" && "$build/driver/tuvik-driver" >/dev/null) <<'SCRIPT'
 startup
 key i yes
 tick 30

@@ -12,4 +12,4 @@ fi
 # Without the desktop program: play the demo script through the scripted driver.
 demo=$(mktemp -d)
 cd "$demo"
-exec "$top/build/tools/tuvik-driver" "$top/tools/demo.tuvik"
+exec "$top/build/driver/tuvik-driver" "$top/tools/demo.tuvik"

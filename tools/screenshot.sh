@@ -21,7 +21,7 @@ if ((${#missing[@]})); then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -x "$build/app/virtual-tuvik" ] || [ ! -x "$build/tools/tuvik-driver" ]; then
+if [ ! -x "$build/app/virtual-tuvik" ] || [ ! -x "$build/driver/tuvik-driver" ]; then
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target virtual-tuvik tuvik-driver
 fi
@@ -30,7 +30,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # A pet past its greeting with droppings on screen, saved by the scripted driver.
-(cd "$work" && "$build/tools/tuvik-driver" >/dev/null) <<'SCRIPT'
+(cd "$work" && "$build/driver/tuvik-driver" >/dev/null) <<'SCRIPT'
 startup
 key i yes
 tick 120

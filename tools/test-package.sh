@@ -124,7 +124,7 @@ data="$home/.local/share/virtual-tuvik"
 mkdir -p "$data" "$work/menu/cwd"
 # A pet that has lived 21 seconds, saved by the scripted driver.
 (cd "$data" && printf 'startup\ndraws 0.25 0.75 0.95 0.5 0.5 0.7 0.9\nkey i yes\ntick 20\nkey X\n' |
-   "$build/tools/tuvik-driver" >/dev/null)
+   "$build/driver/tuvik-driver" >/dev/null)
 before=$(savedtime "$data/ctuvik.dat")
 
 exec 8>"$work/display"

@@ -30,14 +30,14 @@ if [ -z "$native" ]; then
   echo "== build the driver natively"
   cmake -S "$top" -B "$build/native" "${core_only[@]}" >/dev/null
   cmake --build "$build/native" -j2 --target tuvik-driver >/dev/null
-  native="$build/native/tools/tuvik-driver"
+  native="$build/native/driver/tuvik-driver"
 fi
 if [ -z "$windows" ]; then
   echo "== build the driver for Windows"
   cmake -S "$top" -B "$build/win64" "${core_only[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" >/dev/null
   cmake --build "$build/win64" -j2 --target tuvik-driver >/dev/null
-  windows="$build/win64/tools/tuvik-driver.exe"
+  windows="$build/win64/driver/tuvik-driver.exe"
 fi
 
 if x86_64-w64-mingw32-objdump -p "$windows" | grep -i 'DLL Name' | grep -viq -e kernel32 -e msvcrt; then

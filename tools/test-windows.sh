@@ -3,14 +3,14 @@
 #
 #   tools/test-windows.sh EXE DRIVER [SETUP]
 #
-# EXE is virtual-tuvik.exe, DRIVER the native scripted driver (build/tools/tuvik-driver) that
+# EXE is virtual-tuvik.exe, DRIVER the native scripted driver (build/driver/tuvik-driver) that
 # says what the program must show and save, SETUP the installer (default: the one in
 # dist/windows/). tools/build-windows.sh builds EXE and SETUP.
 #
 # The program runs in a Wine prefix of its own under build-windows/test-windows/ (or
 # $TUVIK_WINDOWS_TEST_DIR), kept between runs so that later runs start warm. It is watched
 # only from outside: X window geometry and properties (xwininfo, xprop), screenshots of the
-# dot screen, the files it writes, what it plays into ALSA, and tests/windows/probe.c, a small
+# dot screen, the files it writes, what it plays into ALSA, and tests/win32/probe.c, a small
 # Windows program that reads window texts, clicks buttons and reads shortcuts through Win32.
 # Every wait polls with a timeout. Exits non-zero when any check fails.
 set -euo pipefail
@@ -127,9 +127,9 @@ fi
 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
 
 probe="$work/probe.exe"
-if [ ! "$probe" -nt "$top/tests/windows/probe.c" ]; then
+if [ ! "$probe" -nt "$top/tests/win32/probe.c" ]; then
   x86_64-w64-mingw32-gcc-posix -std=c11 -O1 -Wall -Wextra -municode -static \
-    "$top/tests/windows/probe.c" -o "$probe" -lole32 -luuid
+    "$top/tests/win32/probe.c" -o "$probe" -lole32 -luuid
 fi
 probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 

@@ -44,8 +44,8 @@ tools/test-package.sh build
 
 stage "the Windows program: build it, its installer and zip; test them under Wine with openbox"
 tools/build-windows.sh
-tools/test-windows.sh build-windows/win32/virtual-tuvik.exe build/tools/tuvik-driver
+tools/test-windows.sh build-windows/win32/virtual-tuvik.exe build/driver/tuvik-driver
 
 stage "the portable core: the same whole life through the native and the Windows driver (Wine)"
-TUVIK_NATIVE_DRIVER=build/tools/tuvik-driver TUVIK_WINDOWS_DRIVER=build-windows/tools/tuvik-driver.exe \
+TUVIK_NATIVE_DRIVER=build/driver/tuvik-driver TUVIK_WINDOWS_DRIVER=build-windows/driver/tuvik-driver.exe \
   tools/test-portable.sh

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/driver/script.h"
+#include "driver/script.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class Driver : public ::testing::Test {
     static Outcome run(const std::string& script) {
         std::istringstream in(script);
         std::ostringstream out, err;
-        const int status = tools::runscript(in, out, err);
+        const int status = driver::runscript(in, out, err);
         return {status, out.str(), err.str()};
     }
     static std::vector<std::string> lines(const std::string& s) {

@@ -2,7 +2,7 @@
 # Makes the save-file seeds of tests/fuzz/corpus/savefile with the scripted driver: real files
 # of pets saved by the X key, plus cut and damaged copies. The committed seeds were made with
 # it; pets draw from the clock-seeded generator, so a new run gives other (equally good) bytes.
-#   tests/fuzz/make-seeds.sh build/tools/tuvik-driver
+#   tests/fuzz/make-seeds.sh build/driver/tuvik-driver
 set -euo pipefail
 driver=$(realpath "${1:?usage: make-seeds.sh path/to/tuvik-driver}")
 out=$(realpath "$(dirname "$0")")/corpus/savefile

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "tempdir.h"
-#include "tools/driver/script.h"
+#include "driver/script.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream in(text);
     std::ostringstream out, err;
-    const int status = tools::runscript(in, out, err);
+    const int status = driver::runscript(in, out, err);
     check(status == 0 || status == 1 || status == 2, "exit status");
     if (status == 2) check(err.str().starts_with("line "), "malformed line reported with its number");
     std::size_t lines = 0;

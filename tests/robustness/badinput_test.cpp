@@ -13,7 +13,7 @@
 #include "pet/tuvik.h"
 #include "storage/fileio.h"
 #include "storage/savefile.h"
-#include "tools/driver/script.h"
+#include "driver/script.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ DriverRun runin(const fs::path& dir, const std::string& script) {
     fs::current_path(dir);
     std::istringstream in(script);
     std::ostringstream out, err;
-    const int exit = tools::runscript(in, out, err);
+    const int exit = driver::runscript(in, out, err);
     fs::current_path(before);
     return {exit, out.str(), err.str()};
 }

@@ -4,10 +4,10 @@
 
 #include <iosfwd>
 
-namespace tools {
+namespace driver {
 
 // Runs the script to its end or to "key X". Returns the process exit status: 0 on success,
 // 2 for a malformed line (reported on err with its line number), 1 when saving at X failed.
 int runscript(std::istream& in, std::ostream& out, std::ostream& err);
 
-}  // namespace tools
+}  // namespace driver

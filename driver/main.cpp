@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "tools/driver/script.h"
+#include "driver/script.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
             std::cerr << "cannot open " << argv[1] << '\n';
             return 2;
         }
-        return tools::runscript(file, std::cout, std::cerr);
+        return driver::runscript(file, std::cout, std::cerr);
     }
-    return tools::runscript(std::cin, std::cout, std::cerr);
+    return driver::runscript(std::cin, std::cout, std::cerr);
 }

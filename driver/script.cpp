@@ -1,4 +1,4 @@
-#include "tools/driver/script.h"
+#include "driver/script.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -14,7 +14,7 @@
 #include "pet/statistics.h"
 #include "pet/tuvik.h"
 
-namespace tools {
+namespace driver {
 
 namespace {
 
@@ -291,4 +291,4 @@ int runscript(std::istream& in, std::ostream& out, std::ostream& err) {
     return script.exitstatus();
 }
 
-}  // namespace tools
+}  // namespace driver

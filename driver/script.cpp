@@ -69,8 +69,12 @@ Real number(std::string_view w, Real (*parse)(const char*, char**)) {
     return v;
 }
 
-double real(std::string_view w) { return number<double>(w, std::strtod); }
-float single(std::string_view w) { return number<float>(w, std::strtof); }
+double real(std::string_view w) {
+    return number<double>(w, std::strtod);
+}
+float single(std::string_view w) {
+    return number<float>(w, std::strtof);
+}
 
 void arity(const std::vector<std::string_view>& w, std::size_t n) {
     if (w.size() != n) throw BadLine{"wrong number of arguments"};

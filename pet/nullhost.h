@@ -7,7 +7,7 @@
 namespace pet {
 
 class NullHost : public Host {
-public:
+  public:
     void soundcue() override {}
     void startclock() override {}
     void stopclock() override {}

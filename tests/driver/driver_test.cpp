@@ -132,12 +132,12 @@ TEST_F(Driver, TicksRunOnlyWhileTheClockRuns) {
 TEST_F(Driver, DrawsAreConvertedStraightToSinglePrecision) {
     // Just above the midpoint between 0.5 and the next float: through double it would land on
     // the midpoint and round to 0.5; straight to float it is the next float, above 0.5.
-    const Outcome r = run(
-        "set mood 5\n"
-        "draws 0.5000000298023223876953126 0.5\n"
-        "spank\n"
-        "spank\n"
-        "dump\n");
+    const Outcome r =
+        run("set mood 5\n"
+            "draws 0.5000000298023223876953126 0.5\n"
+            "spank\n"
+            "spank\n"
+            "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(" mood=4 "), std::string::npos) << r.out;
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "tempdir.h"
 #include "driver/script.h"
+#include "tempdir.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     const int status = driver::runscript(in, out, err);
     check(status == 0 || status == 1 || status == 2, "exit status");
-    if (status == 2) check(err.str().starts_with("line "), "malformed line reported with its number");
+    if (status == 2)
+        check(err.str().starts_with("line "), "malformed line reported with its number");
     std::size_t lines = 0;
     for (char c : out.str()) lines += c == '\n';
     check(lines % 18 == 0, "every dump is 18 lines");

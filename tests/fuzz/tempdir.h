@@ -13,12 +13,12 @@
 namespace fuzzing {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         namespace fs = std::filesystem;
         std::error_code ec;
         const char* chosen = std::getenv("TUVIK_FUZZ_TMP");
-        const fs::path base = chosen && *chosen             ? fs::path(chosen)
+        const fs::path base = chosen && *chosen                  ? fs::path(chosen)
                               : fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
                                                                  : fs::temp_directory_path();
         std::string name = (base / "tuvik-fuzz-XXXXXX").string();
@@ -31,7 +31,7 @@ public:
     }
     const std::filesystem::path& path() const { return m_path; }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

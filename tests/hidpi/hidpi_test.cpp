@@ -39,9 +39,12 @@ pet::PetRecord petwithdroppings() {
 
 QRgb border(display::DotLook look) {
     switch (look) {
-        case display::DotLook::Unlit: return qRgb(0xC6, 0xDC, 0xF4);
-        case display::DotLook::SwitchedOff: return qRgb(0x7A, 0x9C, 0x9E);
-        default: return qRgb(0, 0, 0);
+        case display::DotLook::Unlit:
+            return qRgb(0xC6, 0xDC, 0xF4);
+        case display::DotLook::SwitchedOff:
+            return qRgb(0x7A, 0x9C, 0x9E);
+        default:
+            return qRgb(0, 0, 0);
     }
 }
 
@@ -50,7 +53,7 @@ QRgb border(display::DotLook look) {
 class HiDpiTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() {
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir::setCurrent(m_dir.path()));
@@ -92,7 +95,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage source = QImage(QStringLiteral(":/picture1.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage source =
+            QImage(QStringLiteral(":/picture1.png")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!source.isNull());
         const QRect part(0, 0, 46, 146);  // inside the left panel, clear of its clipped edges
         const QRect device(0, 0, qFloor(part.width() * m_ratio), qFloor(part.height() * m_ratio));
@@ -102,18 +106,22 @@ private slots:
             for (int x = 0; x < part.width(); ++x) sourcecolours.insert(source.pixel(x, y));
         for (int y = 0; y < device.height(); ++y)
             for (int x = 0; x < device.width(); ++x) showncolours.insert(shot.pixel(x, y));
-        QVERIFY2(!(showncolours - sourcecolours).isEmpty(), "only the source's colours: not interpolated");
+        QVERIFY2(!(showncolours - sourcecolours).isEmpty(),
+                 "only the source's colours: not interpolated");
 
-        const QImage back = shot.copy(device).scaled(part.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage back =
+            shot.copy(device).scaled(part.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         long long total = 0;
         for (int y = 0; y < part.height(); ++y) {
             for (int x = 0; x < part.width(); ++x) {
                 const QRgb a = back.pixel(x, y), b = source.pixel(x, y);
-                total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                         std::abs(qBlue(a) - qBlue(b));
             }
         }
         const double mean = double(total) / (3.0 * part.width() * part.height());
-        QVERIFY2(mean < 2, qPrintable(QStringLiteral("differs from its image by %1 per channel").arg(mean)));
+        QVERIFY2(mean < 2,
+                 qPrintable(QStringLiteral("differs from its image by %1 per channel").arg(mean)));
     }
 
     void dotpixelsaresharp() {
@@ -131,7 +139,8 @@ private slots:
         // Logical areas covered by the panels; device pixels whose centre lies there are not
         // the dot screen's.
         QList<QRectF> covered;
-        for (const QLabel* panel : form.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        for (const QLabel* panel :
+             form.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
             covered.append(QRectF(panel->geometry()));
         auto hidden = [&](int px, int py) {
             const QPointF centre((px + 0.5) / r, (py + 0.5) / r);
@@ -173,23 +182,31 @@ private slots:
                 QVERIFY2(!square.isEmpty(), qPrintable(where + QStringLiteral(": not drawn")));
                 QVERIFY2(square.width() == square.height(),
                          qPrintable(where + QStringLiteral(": %1 x %2 device pixels")
-                                                .arg(square.width()).arg(square.height())));
+                                                .arg(square.width())
+                                                .arg(square.height())));
                 QVERIFY2(near(square.left(), left) && near(square.top(), top) &&
-                             near(square.right() + 1, left + 3) && near(square.bottom() + 1, top + 3),
+                             near(square.right() + 1, left + 3) &&
+                             near(square.bottom() + 1, top + 3),
                          qPrintable(where + QStringLiteral(": off the grid at (%1, %2) size %3")
-                                                .arg(square.left()).arg(square.top()).arg(square.width())));
+                                                .arg(square.left())
+                                                .arg(square.top())
+                                                .arg(square.width())));
                 if (sizes < 0) sizes = square.width();
-                QVERIFY2(square.width() == sizes, qPrintable(where + QStringLiteral(": another size")));
+                QVERIFY2(square.width() == sizes,
+                         qPrintable(where + QStringLiteral(": another size")));
 
                 // The ring's width, read along the square's middle row, for a coloured ring.
                 int width = 0;
                 const int middle = square.top() + square.height() / 2;
-                while (width < square.width() && shot.pixel(square.left() + width, middle) == ring) ++width;
+                while (width < square.width() && shot.pixel(square.left() + width, middle) == ring)
+                    ++width;
                 if (ring != qRgb(0, 0, 0)) {
-                    QVERIFY2(near(width, 1) && 2 * width < square.width(),
-                             qPrintable(where + QStringLiteral(": ring %1 pixels wide").arg(width)));
+                    QVERIFY2(
+                        near(width, 1) && 2 * width < square.width(),
+                        qPrintable(where + QStringLiteral(": ring %1 pixels wide").arg(width)));
                     if (rings < 0) rings = width;
-                    QVERIFY2(width == rings, qPrintable(where + QStringLiteral(": another ring width")));
+                    QVERIFY2(width == rings,
+                             qPrintable(where + QStringLiteral(": another ring width")));
                 }
                 // Every pixel: background around, the ring colour within the ring, black inside.
                 for (int py = cell.top(); py <= cell.bottom(); ++py) {
@@ -198,13 +215,18 @@ private slots:
                         QRgb want = background;
                         if (square.contains(px, py)) {
                             const QRect inner = square.adjusted(rings, rings, -rings, -rings);
-                            want = (ring == qRgb(0, 0, 0) || inner.contains(px, py)) ? qRgb(0, 0, 0) : ring;
+                            want = (ring == qRgb(0, 0, 0) || inner.contains(px, py)) ? qRgb(0, 0, 0)
+                                                                                     : ring;
                         }
-                        QVERIFY2(shot.pixel(px, py) == want,
-                                 qPrintable(where + QStringLiteral(": device pixel (%1, %2) is #%3, not #%4")
-                                                        .arg(px).arg(py)
-                                                        .arg(shot.pixel(px, py) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                                                        .arg(want & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+                        QVERIFY2(
+                            shot.pixel(px, py) == want,
+                            qPrintable(
+                                where +
+                                QStringLiteral(": device pixel (%1, %2) is #%3, not #%4")
+                                    .arg(px)
+                                    .arg(py)
+                                    .arg(shot.pixel(px, py) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                    .arg(want & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
                     }
                 }
             }
@@ -220,7 +242,7 @@ private slots:
         QVERIFY(looks[static_cast<int>(display::DotLook::SwitchedOff)] == 2);
     }
 
-private:
+  private:
     QTemporaryDir m_dir;
     double m_ratio = 1;
 };

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "driver/script.h"
 #include "fixture.h"
 #include "pet/tuvik.h"
 #include "storage/fileio.h"
 #include "storage/savefile.h"
-#include "driver/script.h"
 
 namespace {
 

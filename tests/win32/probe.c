@@ -9,7 +9,9 @@
  *
  * Exit status 0 on success, 1 when the window, button or shortcut is not there, 2 on bad use. */
 #define COBJMACROS
+// clang-format off: the shell headers need the types of windows.h before them
 #include <windows.h>
+// clang-format on
 #include <shlobj.h>
 #include <shobjidl.h>
 #include <stdio.h>

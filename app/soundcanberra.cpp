@@ -1,6 +1,8 @@
 // The alert sound through libcanberra, the desktop's event-sound library: PulseAudio (or
 // PipeWire's PulseAudio server) where its back end is installed and a server runs, ALSA
-// otherwise.
+// otherwise. The library is loaded by the first cue (canberralazy.cpp) and its connection kept
+// while it plays; after a cue that could not be played the next minute's cues stay silent
+// without trying, so a toy without an audio output does not load the back ends again for each.
 #include <canberra.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -9,13 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "app/soundcue.h"
-
-#ifdef TUVIK_QUIET_ALSA
-#include <alsa/asoundlib.h>
-#endif
 
 namespace app {
 
@@ -23,12 +23,8 @@ namespace {
 
 const QString kFileName = QStringLiteral("sound1.mus");
 constexpr std::uint32_t kCueId = 1;  // every cue shares it, so a new one can cancel the last
-
-#ifdef TUVIK_QUIET_ALSA
-// ALSA's library writes its complaints (no sound card, no such device) to standard error;
-// whether a cue was heard is the toy's own business to report.
-void quietalsa(const char*, int, const char*, int, const char*, ...) {}
-#endif
+// How long after a cue that could not be played the player rests before it tries again.
+constexpr std::chrono::minutes kRetryAfter{1};
 
 // The built-in copy as a file canberra can open: an anonymous file in memory, reached through
 // /proc/self/fd. Nothing is written to disk or left behind after a crash, no directory needs to
@@ -63,9 +59,6 @@ struct SoundCue::Player {
     // Opens the library's connection to the sound system; 0 or a canberra error.
     int open() {
         if (context) return CA_SUCCESS;
-#ifdef TUVIK_QUIET_ALSA
-        snd_lib_error_set_handler(&quietalsa);
-#endif
         int r = ca_context_create(&context);
         if (r == CA_SUCCESS)
             r = ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Virtual Tuvik",
@@ -97,9 +90,15 @@ struct SoundCue::Player {
         return playfile(QStringLiteral("/proc/self/fd/%1").arg(builtinfd));
     }
 
+    // Whether a cue failed less than a minute ago, so this one is not tried.
+    bool resting() const {
+        return failed && std::chrono::steady_clock::now() - *failed < kRetryAfter;
+    }
+
     // Says once per run that the toy is silent.
     void silent(int error) {
         close();
+        failed = std::chrono::steady_clock::now();
         if (told) return;
         told = true;
         std::fprintf(stderr, "virtual-tuvik: the alert sound cannot be played: %s\n",
@@ -110,6 +109,7 @@ struct SoundCue::Player {
     int builtinfd = -1;  // the built-in copy in memory, made on its first cue
     QUrl source;
     bool told = false;
+    std::optional<std::chrono::steady_clock::time_point> failed;  // the last cue not played
 };
 
 SoundCue::SoundCue(QObject* parent) : QObject(parent), m_player(std::make_unique<Player>()) {
@@ -130,6 +130,7 @@ bool SoundCue::playing() const {
 
 void SoundCue::play() {
     Player& p = *m_player;
+    if (p.resting()) return;
     if (const int r = p.open(); r != CA_SUCCESS) {
         p.silent(r);
         return;

@@ -4,6 +4,7 @@
 // test tone 0.15 s. Without a sound server the cue stays silent and writes at most one line.
 #include "app/soundcue.h"
 
+#include <dlfcn.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -180,6 +181,22 @@ class SoundCueTest : public QObject {
         m_server.waitForFinished(5000);
     }
 
+    // First of the cases: no cue has been played in this process yet.
+    void theLibraryIsLoadedByTheFirstCue() {
+        guitest::WorkDir dir;
+        const auto loaded = [] {
+            void* handle = ::dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_NOLOAD);
+            if (handle) ::dlclose(handle);
+            return handle != nullptr;
+        };
+        QVERIFY(!loaded());
+        qputenv("PULSE_SERVER", m_address.toLocal8Bit());
+        app::SoundCue cue;
+        QVERIFY(!loaded());
+        cue.play();
+        QVERIFY(loaded());
+    }
+
     void withoutServerTheCueIsSilentAndSaysSoOnce_data() {
         QTest::addColumn<QByteArray>("driver");  // CANBERRA_DRIVER; empty: the library's choice
         QTest::newRow("first that opens") << QByteArray();
@@ -208,6 +225,14 @@ class SoundCueTest : public QObject {
         ::dup2(saved, 2);
         ::close(saved);
         qunsetenv("CANBERRA_DRIVER");
+        // For a minute after, the player does not try again, not even where a server has come
+        // up meanwhile; a new one reaches that server at once.
+        qputenv("PULSE_SERVER", m_address.toLocal8Bit());
+        cue.play();
+        QVERIFY(!cue.playing());
+        app::SoundCue fresh;
+        fresh.play();
+        QTRY_VERIFY_WITH_TIMEOUT(fresh.playing(), 5000);
         err.seek(0);
         const QByteArray said = err.readAll();
         QVERIFY2(said.count('\n') <= 1 && (said.isEmpty() || said.startsWith("virtual-tuvik: ")),

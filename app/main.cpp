@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/launcherror.h"
 #include "app/quitsignals.h"
+#include "app/skin.h"
 #include "presentation/strings.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("virtual-tuvik"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/virtual-tuvik.png")));
+    app::loadresources();
+    QApplication::setWindowIcon(QIcon(app::pngpixmap(QStringLiteral(":/virtual-tuvik.png"))));
     // The program ends when X has closed the windows, not when some window is the last.
     application.setQuitOnLastWindowClosed(false);
 

@@ -1,5 +1,6 @@
 #include "app/skin.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -46,7 +47,7 @@ QLabel* panel(QWidget& form, const presentation::Panel& table) {
     p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     p->setBackgroundRole(QPalette::Button);
     p->setAutoFillBackground(true);
-    p->setPixmap(QPixmap(resource(table.image)));
+    p->setPixmap(pngpixmap(resource(table.image)));
     return p;
 }
 
@@ -64,7 +65,16 @@ QPushButton* key(QWidget& panel, const presentation::KeyControl& table) {
 }  // namespace
 
 void loadresources() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
     initresources();
+}
+
+QPixmap pngpixmap(const QString& resource) {
+    QImageReader reader(resource, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 Skin buildskin(QWidget& form) {
@@ -74,7 +84,7 @@ Skin buildskin(QWidget& form) {
     for (const presentation::KeyControl& table : presentation::kKeys) {
         QPushButton* k = key(*s.panels[table.panel], table);
         if (table.key == presentation::Key::Reset) {
-            k->setIcon(QPixmap(resource(Image::IKey)));
+            k->setIcon(pngpixmap(resource(Image::IKey)));
             k->setIconSize(QSize(presentation::kIKeyPicture, presentation::kIKeyPicture));
         }
         s.keys[static_cast<std::size_t>(table.key)] = k;

@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # Measures what the idle toy costs next to a bare Qt window of the same size with the same
-# one-second tick, both on one virtual X server at the same time: CPU per minute, wake-ups
-# (voluntary context switches of all threads) per second and private memory, read from /proc;
-# then X requests per tick of each, counted by xtrace. Run by hand; not part of the tests.
-# Usage: tools/measure-idle.sh [build directory, default build] [seconds, default 60]
-# Environment passed to both programs applies to both (e.g. QT_XCB_NO_MITSHM=1 to compare).
+# one-second tick, all on one virtual X server at the same time: a walking pet, a starving pet
+# without an audio output (it sounds an alert every few ticks), and the bare window both with
+# and without shared-memory images (the toy does without them). Over interleaved rounds it
+# reads from /proc the CPU time per minute, the wake-ups (voluntary context switches of all
+# threads) per second, and the resident and private memory, and reports each as the median of
+# the rounds with their spread (lowest to highest); then the X requests per tick and the round
+# trips among them, counted by xtrace for each program alone. Run by hand; not part of the tests.
+#
+#   tools/measure-idle.sh [BUILD [SECONDS [ROUNDS]]]
+#
+# BUILD is the build directory (default build/), SECONDS the length of a round (default 25),
+# ROUNDS their number (default 3). TUVIK_COMPARE=PROGRAM adds another build of virtual-tuvik
+# (an older one, say), walking and starving, so that both are measured in the same run.
+# tools/measure-idle-windows.sh does the same for the Windows program under Wine.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$top/build}" 2>/dev/null && pwd || echo "${1:-$top/build}")"
-seconds="${2:-60}"
+seconds="${2:-25}"
+rounds="${3:-3}"
 traceseconds=20
+compare="${TUVIK_COMPARE:-}"
 
 "$top/tools/install-deps.sh" xvfb xtrace x11-utils >/dev/null
 if [ ! -x "$build/app/virtual-tuvik" ] || [ ! -x "$build/driver/tuvik-driver" ]; then
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j2 --target virtual-tuvik tuvik-driver >/dev/null
 fi
+program="$build/app/virtual-tuvik"
+driver="$build/driver/tuvik-driver"
 
 work="$(mktemp -d)"
 pids=()
@@ -27,7 +40,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The bare window: the toy's client size and window kind, a 1000 ms timer whose tick repaints
-# one dot-sized square in the toy's two dot colours.
+# one dot-sized square in the toy's two dot colours. Its title is its first argument.
 cat >"$work/bare.cpp" <<'CPP'
 #include <QApplication>
 #include <QPainter>
@@ -46,7 +59,7 @@ class Bare : public QWidget {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Bare w;
-    w.setWindowTitle(QStringLiteral("bare"));
+    w.setWindowTitle(QString::fromLocal8Bit(argc > 1 ? argv[1] : "bare"));
     w.setFixedSize(158, 149);
     w.show();
     QTimer t;
@@ -61,40 +74,82 @@ CPP
 # shellcheck disable=SC2046
 g++ -O2 -fPIC -std=c++17 "$work/bare.cpp" -o "$work/bare" $(pkg-config --cflags --libs Qt6Widgets)
 
-# A walking pet past its greeting, for the toy to resume, with no trouble and no sleep due for
-# hours, and well behaved and happy, so it ages one a tick and changes its step every tick (a
-# sick or sleeping pet keeps still).
-mkdir "$work/pet"
-(cd "$work/pet" && "$build/driver/tuvik-driver" >/dev/null) <<'SCRIPT'
+# Pets past their greeting, for the toys to resume, with no trouble and no sleep due for hours,
+# and well behaved and happy: a walking one, which ages one a tick and changes its step every
+# tick, and a starving one, whose hunger icon blinks and which sounds an alert about five
+# times a minute.
+makepet() {  # folder, food
+  mkdir -p "$1"
+  (cd "$1" && "$driver" >/dev/null) <<SCRIPT
 startup
 key i yes
 tick 30
+set lifetime 40000
 set eventtime 30000
 set sleeptime 30000
 set behaviour 9
 set mood 9
-set foodamount 9
+set foodamount $2
 key X
 SCRIPT
+}
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=":$(cat "$work/display")"
+base=$(cat "$work/display")
+display=":$base"
 
-waitwindow() {  # display name
-  for _ in $(seq 100); do
-    DISPLAY="$1" xwininfo -name "$2" >/dev/null 2>&1 && return 0
+windows() {  # display, title: how many such windows are mapped
+  DISPLAY="$1" xwininfo -root -tree 2>/dev/null | grep -c "\"$2\": (" || true
+}
+waitwindows() {  # display, title, count
+  for _ in $(seq 200); do
+    [ "$(windows "$1" "$2")" -ge "$3" ] && return 0
     sleep 0.1
   done
-  echo "no window '$2' on $1" >&2
+  echo "fewer than $3 windows '$2' on $1" >&2
+  tail -n 5 "$work"/*.err >&2
   return 1
 }
 
-# CPU time (ns, from schedstat), voluntary context switches, both summed over all threads, and
-# private memory (kB).
+# The subjects: name, then the command; the environment is set by run().
+names=() subjectpids=()
+nosound="unix:$work/no-sound-server"  # nothing listens there; this machine may have no card
+run() {  # name, folder, env..., --, command...
+  local name=$1 folder=$2
+  shift 2
+  local env=()
+  while [ "$1" != -- ]; do env+=("$1"); shift; done
+  shift
+  (cd "$folder" && exec env DISPLAY="$display" "${env[@]}" "$@" >/dev/null 2>"$work/$name.err") &
+  names+=("$name")
+  subjectpids+=($!)
+  pids+=($!)
+}
+toys=0
+subject_toy() {  # name, program, food
+  makepet "$work/$1" "$3"
+  run "$1" "$work/$1" PULSE_SERVER="$nosound" -- "$2"
+  toys=$((toys + 1))
+}
+subject_toy virtual-tuvik "$program" 9
+subject_toy starving "$program" 0
+if [ -n "$compare" ]; then
+  subject_toy compare "$compare" 9
+  subject_toy compare-starving "$compare" 0
+fi
+run bare-shm "$work" -- "$work/bare" bare-shm
+run bare-noshm "$work" QT_XCB_NO_MITSHM=1 -- "$work/bare" bare-noshm
+waitwindows "$display" "Virtual Tuvik!" "$toys"
+waitwindows "$display" bare-shm 1
+waitwindows "$display" bare-noshm 1
+sleep 5  # start-up done, a few ticks in
+
+# CPU time (ns, from schedstat), voluntary context switches, both summed over all threads;
+# resident and private memory (kB).
 sample() {
   local pid=$1 cpu=0 switches=0 n t
   for t in /proc/"$pid"/task/*; do
@@ -103,49 +158,61 @@ sample() {
     n=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$t/status" 2>/dev/null || echo 0)
     switches=$((switches + ${n:-0}))
   done
-  echo "$cpu $switches $(awk '/^Private_(Clean|Dirty)/ {s += $2} END {print s}' "/proc/$pid/smaps_rollup")"
+  echo "$cpu $switches $(awk '/^Rss:/ {r = $2} /^Private_(Clean|Dirty)/ {p += $2} END {print r, p}' \
+    "/proc/$pid/smaps_rollup")"
 }
 
-(cd "$work/pet" && DISPLAY="$display" exec "$build/app/virtual-tuvik" >/dev/null 2>&1) &
-toy=$!
-pids+=($toy)
-DISPLAY="$display" "$work/bare" >/dev/null 2>&1 &
-bare=$!
-pids+=($bare)
-waitwindow "$display" "Virtual Tuvik!"
-waitwindow "$display" bare
-sleep 5  # start-up done, a few ticks in
+# Rounds: every subject is sampled at the start and the end of each round, in an order that
+# turns from round to round.
+count=${#names[@]}
+declare -A start
+for ((r = 0; r < rounds; r++)); do
+  for ((k = 0; k < count; k++)); do
+    i=$(((k + r) % count))
+    start[$i]="$(sample "${subjectpids[$i]}")"
+  done
+  sleep "$seconds"
+  for ((k = 0; k < count; k++)); do
+    i=$(((k + r) % count))
+    read -r cpu0 sw0 _ _ <<<"${start[$i]}"
+    read -r cpu1 sw1 rss private <<<"$(sample "${subjectpids[$i]}")"
+    echo "$(((cpu1 - cpu0) * 60 / seconds / 1000000)) $(((sw1 - sw0) * 100 / seconds)) $rss $private" \
+      >>"$work/${names[$i]}.rounds"
+  done
+done
+for p in "${subjectpids[@]}"; do kill "$p" 2>/dev/null || true; done
+wait "${subjectpids[@]}" 2>/dev/null || true
 
-read -r toycpu0 toysw0 _ <<<"$(sample $toy)"
-read -r barecpu0 baresw0 _ <<<"$(sample $bare)"
-sleep "$seconds"
-read -r toycpu1 toysw1 toymem <<<"$(sample $toy)"
-read -r barecpu1 baresw1 baremem <<<"$(sample $bare)"
-
-report() {  # name cpu0 cpu1 sw0 sw1 mem
-  awk -v n="$1" -v c=$(($3 - $2)) -v w=$(($5 - $4)) -v m="$6" -v s="$seconds" \
-    'BEGIN {printf "%-14s %10.4f %12.2f %12.1f", n, c / 1e9 * 60 / s, w / s, m / 1024}'
+# "median (lowest-highest)" of one column of a subject's rounds, divided by a scale.
+stat() {  # name, column, scale, decimals
+  sort -n -k"$2,$2" "$work/$1.rounds" | awk -v c="$2" -v s="$3" -v d="$4" '
+    { v[NR] = $c / s }
+    END {
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%.*f (%.*f-%.*f)", d, m, d, v[1], d, v[NR]
+    }'
 }
-kill "$toy" "$bare"
-wait "$toy" "$bare" 2>/dev/null || true
 
 # X requests per tick, and of them the round trips (GetInputFocus, which Qt sends to wait for
-# the server): each program alone, talking to the server through its own xtrace.
-xrequests() {  # window name, command...
-  local fake=$((base + 50)) name=$1 trace="$work/trace" before after syncs0 syncs1
+# the server): each program alone, talking to the server through its own xtrace, all at once.
+xrequests() {  # name, folder, env..., --, command...; writes $work/NAME.x
+  local name=$1 folder=$2 fake=$((base + 50 + $3)) trace="$work/$1.trace"
+  shift 3
+  local env=()
+  while [ "$1" != -- ]; do env+=("$1"); shift; done
   shift
-  while [ -e "/tmp/.X11-unix/X$fake" ] || [ -e "/tmp/.X$fake-lock" ]; do fake=$((fake + 1)); done
-  # Line-buffered, so the counts are up to date while it runs.
-  # Kept running: the program opens and closes a first connection to check the display.
+  while [ -e "/tmp/.X11-unix/X$fake" ] || [ -e "/tmp/.X$fake-lock" ]; do fake=$((fake + 10)); done
+  # Line-buffered, so the counts are up to date while it runs. Kept running: the program
+  # opens and closes a first connection to check the display.
   stdbuf -oL xtrace -k -d "$display" -D ":$fake" -n >"$trace" 2>/dev/null &
   local tracer=$!
   pids+=($tracer)
   for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$fake" ] && break; sleep 0.1; done
-  DISPLAY=":$fake" "$@" >/dev/null 2>&1 &
+  (cd "$folder" && exec env DISPLAY=":$fake" "${env[@]}" "$@" >/dev/null 2>&1) &
   local pid=$!
   pids+=($pid)
-  waitwindow "$display" "$name" || { kill "$pid" "$tracer"; echo " (no window)"; return; }
-  sleep 5
+  sleep 8  # start-up done; the window is up
+  local before syncs0 after syncs1
   before=$(grep -c ':<:.*Request(' "$trace" || true)
   syncs0=$(grep -c ':<:.*Request(43): GetInputFocus' "$trace" || true)
   sleep "$traceseconds"
@@ -155,14 +222,31 @@ xrequests() {  # window name, command...
   wait "$pid" "$tracer" 2>/dev/null || true
   rm -f "/tmp/.X11-unix/X$fake"  # xtrace leaves its socket behind
   awk -v r=$((after - before)) -v y=$((syncs1 - syncs0)) -v s="$traceseconds" \
-    'BEGIN {printf "%12.1f %12.2f", r / s, y / s}'
+    'BEGIN {printf "%.1f %.2f\n", r / s, y / s}' >"$work/$name.x"
 }
-base=$(cat "$work/display")
-toyx=$(cd "$work/pet" && xrequests "Virtual Tuvik!" "$build/app/virtual-tuvik")
-barex=$(xrequests bare "$work/bare")
+tracers=()
+xrequests virtual-tuvik "$work/virtual-tuvik" 1 PULSE_SERVER="$nosound" -- "$program" &
+tracers+=($!)
+xrequests starving "$work/starving" 2 PULSE_SERVER="$nosound" -- "$program" &
+tracers+=($!)
+if [ -n "$compare" ]; then
+  xrequests compare "$work/compare" 3 PULSE_SERVER="$nosound" -- "$compare" &
+  tracers+=($!)
+  xrequests compare-starving "$work/compare-starving" 4 PULSE_SERVER="$nosound" -- "$compare" &
+  tracers+=($!)
+fi
+xrequests bare-shm "$work" 5 -- "$work/bare" bare-shm &
+tracers+=($!)
+xrequests bare-noshm "$work" 6 QT_XCB_NO_MITSHM=1 -- "$work/bare" bare-noshm &
+tracers+=($!)
+wait "${tracers[@]}"
 
-echo "Idle for $seconds s on Xvfb, side by side; X requests over $traceseconds s each."
-printf "%-14s %10s %12s %12s %12s %12s\n" "" "CPU s/min" "wake-ups/s" "private MiB" "X req/tick" \
-  "syncs/tick"
-echo "$(report virtual-tuvik "$toycpu0" "$toycpu1" "$toysw0" "$toysw1" "$toymem")$toyx"
-echo "$(report bare-window "$barecpu0" "$barecpu1" "$baresw0" "$baresw1" "$baremem")$barex"
+echo "Idle on Xvfb, $count programs side by side: median (lowest-highest) of $rounds rounds of" \
+  "$seconds s; X requests over $traceseconds s, each program alone. Load average: $(cut -d' ' -f1-3 /proc/loadavg)."
+printf "%-17s %-22s %-19s %-19s %-19s %8s %8s\n" "" "CPU ms/min" "wake-ups/s" "resident MiB" \
+  "private MiB" "req/tick" "syncs"
+for name in "${names[@]}"; do
+  read -r req syncs <"$work/$name.x" || { req=-; syncs=-; }
+  printf "%-17s %-22s %-19s %-19s %-19s %8s %8s\n" "$name" "$(stat "$name" 1 1 1)" \
+    "$(stat "$name" 2 100 2)" "$(stat "$name" 3 1024 2)" "$(stat "$name" 4 1024 2)" "$req" "$syncs"
+done

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
+#include <string>
 
+#include "app/logline.h"
 #include "app/soundcue.h"
 
 #ifdef TUVIK_QUIET_ALSA
@@ -21,7 +21,6 @@ namespace app {
 
 namespace {
 
-const QString kFileName = QStringLiteral("sound1.mus");
 constexpr std::uint32_t kCueId = 1;  // every cue shares it, so a new one can cancel the last
 
 #ifdef TUVIK_QUIET_ALSA
@@ -37,7 +36,7 @@ int builtinfile() {
     QFile resource(builtinsound().path().prepend(QLatin1Char(':')));
     if (!resource.open(QIODevice::ReadOnly)) return -1;
     const QByteArray bytes = resource.readAll();
-    const int fd = memfd_create("sound1.mus", MFD_CLOEXEC);
+    const int fd = memfd_create(soundname().toUtf8().constData(), MFD_CLOEXEC);
     if (fd < 0) return -1;
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -102,8 +101,7 @@ struct SoundCue::Player {
         close();
         if (told) return;
         told = true;
-        std::fprintf(stderr, "virtual-tuvik: the alert sound cannot be played: %s\n",
-                     ca_strerror(error));
+        logline(std::string("the alert sound cannot be played: ") + ca_strerror(error));
     }
 
     ca_context* context = nullptr;
@@ -134,7 +132,7 @@ void SoundCue::play() {
         p.silent(r);
         return;
     }
-    const QFileInfo local(QDir::current().absoluteFilePath(kFileName));
+    const QFileInfo local(localsound());
     const bool triedlocal = m_local.playable(local);
     if (triedlocal) {
         p.source = QUrl::fromLocalFile(local.absoluteFilePath());

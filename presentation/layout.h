@@ -9,6 +9,7 @@
 #include "display/dotgrid.h"
 #include "pet/statistics.h"
 #include "presentation/geometry.h"
+#include "presentation/identity.h"
 
 namespace presentation {
 
@@ -166,7 +167,7 @@ enum Form2Control : std::size_t {
 };
 
 inline constexpr std::array<Control, kForm2Controls> kForm2 = {{
-    {"Label1", ControlKind::Label, {7, 9, 272, 27}, "Virtual Tuvik by Tuvik Works", 12, true},
+    {"Label1", ControlKind::Label, {7, 9, 272, 27}, kByline, 12, true},
     {"Label3", ControlKind::Label, {7, 43, 80, 16}, "Statistics:"},
     {"lAge", ControlKind::Label, {26, 63, 146, 16}, ""},
     {"lbehaviour", ControlKind::Label, {192, 64, 129, 17}, ""},
@@ -191,7 +192,7 @@ inline constexpr std::array<Control, kForm2Controls> kForm2 = {{
      Align::Centre,
      0,
      true},
-    {"Label2", ControlKind::Label, {3, 227, 178, 21}, "\u00a9 Tuvik Works"},
+    {"Label2", ControlKind::Label, {3, 227, 178, 21}, kCopyrightLine},
 }};
 
 inline constexpr std::string_view kOptionsTitle = "tuvik options!";

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     // sending them in the request itself costs less. (Read when the application starts.)
     qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("virtual-tuvik"));
+    QGuiApplication::setDesktopFileName(windows::qtext(presentation::kCommand));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/virtual-tuvik.png")));
     // The program ends when X has closed the windows, not when some window is the last.
     application.setQuitOnLastWindowClosed(false);

@@ -12,6 +12,7 @@
 
 #include "app/logline.h"
 #include "app/soundcue.h"
+#include "presentation/identity.h"
 
 #ifdef TUVIK_QUIET_ALSA
 #include <alsa/asoundlib.h>
@@ -66,10 +67,13 @@ struct SoundCue::Player {
         snd_lib_error_set_handler(&quietalsa);
 #endif
         int r = ca_context_create(&context);
+        const std::string name(presentation::kProduct);
+        const std::string id(presentation::kAppId);
+        const std::string icon(presentation::kCommand);
         if (r == CA_SUCCESS)
-            r = ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Virtual Tuvik",
-                                        CA_PROP_APPLICATION_ID, "works.tuvik.VirtualTuvik",
-                                        CA_PROP_APPLICATION_ICON_NAME, "virtual-tuvik", nullptr);
+            r = ca_context_change_props(context, CA_PROP_APPLICATION_NAME, name.c_str(),
+                                        CA_PROP_APPLICATION_ID, id.c_str(),
+                                        CA_PROP_APPLICATION_ICON_NAME, icon.c_str(), nullptr);
         if (r == CA_SUCCESS) r = ca_context_open(context);
         if (r != CA_SUCCESS) close();
         return r;
@@ -84,9 +88,10 @@ struct SoundCue::Player {
     int playfile(const QString& path) {
         const QByteArray name = QFile::encodeName(path);
         ca_context_cancel(context, kCueId);  // a cue still playing starts again from the beginning
+        const std::string description = std::string(presentation::kProduct) + " alert";
         return ca_context_play(context, kCueId, CA_PROP_MEDIA_FILENAME, name.constData(),
                                CA_PROP_MEDIA_ROLE, "event", CA_PROP_EVENT_DESCRIPTION,
-                               "Virtual Tuvik alert", CA_PROP_CANBERRA_CACHE_CONTROL, "never",
+                               description.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, "never",
                                nullptr);
     }
 

@@ -100,10 +100,11 @@ constexpr Rect keyinclient(const KeyControl& k) {
 
 // --- the dots --------------------------------------------------------------------------------
 
-// Every dot is drawn 3 x 3 pixels with a one-pixel border ring around a black interior. The
-// dots 1..98 are 10/3 pixels wide in the model; rounded to whole pixels they cover the same 3
-// pixels (their extra third falls into the gap).
+// At 96 dpi every dot is drawn 3 x 3 pixels with a one-pixel border ring around a black
+// interior. The dots 1..98 are 10/3 pixels wide in the model; rounded to whole pixels they
+// cover the same 3 pixels (their extra third falls into the gap). Other scales: dotgeometry.h.
 inline constexpr int kDotSize = 3;
+inline constexpr int kDotRing = 1;
 inline constexpr int kDotPitch = 4;
 inline constexpr int kFirstDotLeft = 50;
 inline constexpr int kFirstDotTop = 40;

@@ -118,11 +118,19 @@ Form1::~Form1() {
 
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintdots(painter, m_controller.grid(), event->rect());
+    paintdots(painter, dotgeometry(), m_controller.grid(), event->rect());
+}
+
+const presentation::DotGeometry& Form1::dotgeometry() {
+    // Worked out again only when the window moves to a screen of another scale.
+    const double scale = devicePixelRatioF();
+    if (!m_dotgeometry || m_dotgeometry->scale != scale)
+        m_dotgeometry = presentation::dotgeometry(scale);
+    return *m_dotgeometry;
 }
 
 void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
-    const QRect changed = repaintrect(dots);
+    const QRect changed = repaintrect(dotgeometry(), dots);
     if (!changed.isEmpty()) update(changed);
 }
 

@@ -5,11 +5,13 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "app/skin.h"
 #include "app/soundcue.h"
 #include "pet/random.h"
 #include "presentation/controller.h"
+#include "presentation/dotgeometry.h"
 #include "presentation/frontend.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -84,6 +86,8 @@ class Form1 : public QWidget, public presentation::Frontend {
     void connectkey(QPushButton* key, presentation::Key which);
     // Names the dot screen after what it shows now.
     void sayscreen();
+    // The dot screen in device pixels at the window's present scale.
+    const presentation::DotGeometry& dotgeometry();
 
     pet::Generator m_random;
     presentation::Controller m_controller;
@@ -91,6 +95,7 @@ class Form1 : public QWidget, public presentation::Frontend {
     QTimer* m_timer = nullptr;
     SoundCue* m_sound = nullptr;
     DotScreen* m_screen = nullptr;
+    std::optional<presentation::DotGeometry> m_dotgeometry;
     QPointer<windows::Form2> m_form2;
     QPointer<windows::Form3> m_form3;
     QPointer<QMessageBox> m_resetbox;  // the reset question while it is open

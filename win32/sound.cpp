@@ -4,6 +4,7 @@
 // windows.h first
 #include <mmsystem.h>
 
+#include "owners.h"
 #include "presentation/wavecheck.h"
 #include "resource.h"
 
@@ -22,19 +23,18 @@ const void* builtinsound() {
 
 std::vector<std::uint8_t> readsoundfile(const wchar_t* name) {
     std::vector<std::uint8_t> bytes;
-    HANDLE file = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
+    const File file = openfile(CreateFileW(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return bytes;
     LARGE_INTEGER size{};
-    if (GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
-        size.QuadPart <= static_cast<LONGLONG>(presentation::kLargestSound)) {
+    if (GetFileType(file.get()) == FILE_TYPE_DISK && GetFileSizeEx(file.get(), &size) &&
+        size.QuadPart > 0 && size.QuadPart <= static_cast<LONGLONG>(presentation::kLargestSound)) {
         bytes.resize(static_cast<std::size_t>(size.QuadPart));
         DWORD got = 0;
-        if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) ||
+        if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) ||
             got != bytes.size())
             bytes.clear();
     }
-    CloseHandle(file);
     return bytes;
 }
 

@@ -23,6 +23,9 @@ RECT scaledrect(const presentation::Rect& r, UINT dpi);
 inline RECT torect(const Edges& e) {
     return {e.left, e.top, e.right, e.bottom};
 }
+inline RECT torect(const presentation::Rect& r) {
+    return {r.left, r.top, r.right(), r.bottom()};
+}
 
 // The frame around a client area of the given size at this DPI.
 RECT framefor(int clientwidth, int clientheight, DWORD style, DWORD exstyle, UINT dpi);

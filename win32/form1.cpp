@@ -144,8 +144,8 @@ bool Form1::premessage(MSG& message) {
 // --- painting and keys ----------------------------------------------------------------------
 
 void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
-    for (const RECT& square : m_screen.update(m_controller.grid(), dots))
-        if (window()) InvalidateRect(window(), &square, FALSE);
+    const RECT changed = m_screen.update(m_controller.grid(), dots);
+    if (window() && !IsRectEmpty(&changed)) InvalidateRect(window(), &changed, FALSE);
 }
 
 void Form1::drawkey(const DRAWITEMSTRUCT& item) {

@@ -18,6 +18,7 @@
 #include "presentation/layout.h"
 #include "presentation/screenwords.h"
 #include "presentation/strings.h"
+#include "presentation/tickperiod.h"
 #include "presentation/topmost.h"
 #include "windows/controls.h"
 
@@ -51,14 +52,6 @@ bool answeredyes(const QMessageBox* box) {
     return box->clickedButton() == box->button(QMessageBox::Yes);
 }
 
-// The clock's period: a second, or TUVIK_TICK_MS milliseconds, a test aid that lets a test
-// play minutes of a pet's life in seconds.
-int tickperiod() {
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("TUVIK_TICK_MS", &ok);
-    return ok && ms > 0 ? ms : 1000;
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent)
@@ -82,7 +75,7 @@ Form1::Form1(QWidget* parent)
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer"));
-    m_timer->setInterval(tickperiod());
+    m_timer->setInterval(presentation::tickperiod());
     connect(m_timer, &QTimer::timeout, this, &Form1::timertick);
     m_sound = new SoundCue(this);
 

@@ -6,6 +6,7 @@
 #include "facebutton.h"
 #include "owners.h"
 #include "presentation/strings.h"
+#include "presentation/tickperiod.h"
 #include "presentation/topmost.h"
 #include "prompts.h"
 #include "resource.h"
@@ -171,7 +172,7 @@ void Form1::keyclicked(HWND key) {
 void Form1::startclock() {
     // Starting a running clock keeps its period.
     if (m_clockrunning || !window()) return;
-    m_clockrunning = SetTimer(window(), kClock, 1000, nullptr) != 0;
+    m_clockrunning = SetTimer(window(), kClock, static_cast<UINT>(tickperiod()), nullptr) != 0;
 }
 
 void Form1::stopclock() {

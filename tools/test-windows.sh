@@ -91,7 +91,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
+# Large enough for the main window at 288 dpi, which keeps its place scaled: (102, 903).
+Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_known() { grep -q '^[0-9]' "$run/display"; }
 poll 20 display_known || { echo "test-windows: Xvfb did not start" >&2; cat "$run/xvfb.log" >&2; exit 1; }
@@ -125,6 +126,8 @@ fi
 # A persistent server keeps the prefix warm for every start below.
 "$wineserver" -p 2>/dev/null || true
 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
+# 96 dpi, also where an earlier run ended inside the DPI case.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 
 probe="$work/probe.exe"
 if [ ! "$probe" -nt "$top/tests/win32/probe.c" ]; then
@@ -447,6 +450,40 @@ if start "$dir"; then
   finish
   file_size_is "$dir/ctuvik.dat" 2176 || fail "X after the reset did not save the new pet"
 fi
+
+echo "== the dot screen at every DPI: one look, as light as at 96 dpi"
+# Wine's DPI is the prefix's LogPixels, read when a program starts. A clock of 100 ms brings the
+# greeting's lit dots at once after a reset.
+logpixels() { "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+dotscreen_ok() {  # dotscreen_ok MODE: the client area's dot screen passes tests/win32/dotscreen.py
+  local c
+  c=$(probe client "$main_title") || return 1
+  read -r cx cy cw ch <<<"$c"
+  import -silent -window root -crop "${cw}x${ch}+${cx}+${cy}" -depth 8 rgb:"$run/dots.rgb" 2>/dev/null &&
+    dots_seen=$(python3 "$top/tests/win32/dotscreen.py" "$run/dots.rgb" "$cw" "$ch" "$dpi" "$1" 2>&1)
+}
+mean96=""
+for dpi in 96 120 144 168 192 288; do
+  logpixels "$dpi"
+  dir=$(fresh "dpi$dpi")
+  TUVIK_TICK_MS=100 start "$dir" || continue
+  if poll 5 dotscreen_ok blank; then
+    mean=$(sed -n 's/.*mean \([0-9.]*\).*/\1/p' <<<"$dots_seen")
+    [ -n "$mean96" ] || mean96=$mean
+    if awk -v a="$mean" -v b="$mean96" 'BEGIN { d = a - b; exit !(d <= 10 && d >= -10) }'; then
+      note "$dpi dpi, blank: $dots_seen"
+    else fail "$dpi dpi: the blank screen's mean $mean is not within 10 of 96 dpi's $mean96 ($dots_seen)"; fi
+  else fail "$dpi dpi, blank: $dots_seen"; fi
+  press i
+  if poll 10 window_shown "Reset tuvik?"; then
+    probe click "Reset tuvik?" "Yes"
+    if poll 5 dotscreen_ok lit; then note "$dpi dpi, lit: $dots_seen"; else fail "$dpi dpi, lit: $dots_seen"; fi
+  else fail "$dpi dpi: i did not ask \"Reset tuvik?\""; fi
+  press x
+  poll 10 window_gone "$main_title" || fail "X did not close the main window at $dpi dpi"
+  finish
+done
+logpixels 96
 
 echo "== the end of the Windows session saves the pet"
 dir=$(fresh session "$run/walk.dat")

@@ -38,40 +38,8 @@ Form1::~Form1() {
     if (m_window) DestroyWindow(m_window);
 }
 
-bool Form1::claim() {
-    if (m_controller.claimfolder()) return true;
-    const unsigned long owner = m_controller.folderlock().owner();
-    // Bring the toy that holds the folder forward, where its process is known.
-    struct Search {
-        DWORD owner;
-        HWND found;
-    } search{static_cast<DWORD>(owner), nullptr};
-    if (owner) {
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(data);
-                wchar_t name[64] = {};
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                if (process != s->owner || !GetClassNameW(window, name, 64) ||
-                    wcscmp(name, kClassName) != 0)
-                    return TRUE;
-                s->found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-    }
-    if (search.found) {
-        if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
-        SetForegroundWindow(search.found);
-    }
-    const std::wstring text = widen(presentation::folderbusyreport(m_controller.folderlock()));
-    const std::wstring caption = widen(kMainCaption);
-    MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-    return false;
-}
-
-bool Form1::open(int show) {
+bool Form1::create(int show) {
+    m_show = show;
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -109,14 +77,42 @@ bool Form1::open(int show) {
         dpi = actual;  // the monitor it landed on has another DPI
     }
 
+    m_dpi = dpi;
     createkeys();
-    m_controller.startup();
-    applydpi(dpi);  // composes every dot as the start-up left it
-
-    ShowWindow(m_window, show);
-    UpdateWindow(m_window);
-    m_controller.shown();
     return true;
+}
+
+void Form1::showwindow() {
+    if (!m_window) return;
+    applydpi(m_dpi);  // composes every dot as the start-up left it
+    ShowWindow(m_window, m_show);
+    UpdateWindow(m_window);
+}
+
+void Form1::bringforward() {
+    // The toy that holds the folder, found by its process (where the lock file names it) and
+    // its window class.
+    struct Search {
+        DWORD owner;
+        HWND found;
+    } search{static_cast<DWORD>(m_controller.folderlock().owner()), nullptr};
+    if (!search.owner) return;
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t name[64] = {};
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != s->owner || !GetClassNameW(window, name, 64) ||
+                wcscmp(name, kClassName) != 0)
+                return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return;
+    if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
+    SetForegroundWindow(search.found);
 }
 
 void Form1::createkeys() {
@@ -160,6 +156,10 @@ bool Form1::premessage(MSG& message) {
 void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
     for (const RECT& square : m_screen.update(m_controller.grid(), dots))
         if (m_window) InvalidateRect(m_window, &square, FALSE);
+}
+
+void Form1::screenchanged(const std::string& words) {
+    m_screenwords = words;
 }
 
 void Form1::drawkey(const DRAWITEMSTRUCT& item) {
@@ -240,6 +240,11 @@ void Form1::showreport() {
     const std::wstring text = std::move(m_reports.front());
     m_reports.pop_front();
     MessageBoxW(m_window, text.c_str(), widen(kMainCaption).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void Form1::informandwait(const std::string& text) {
+    MessageBoxW(nullptr, widen(text).c_str(), widen(kMainCaption).c_str(),
+                MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
 
 void Form1::log(const std::string& line) {

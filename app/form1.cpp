@@ -17,7 +17,6 @@
 #include "app/keepontop.h"
 #include "presentation/layout.h"
 #include "presentation/strings.h"
-#include "presentation/topmost.h"
 #include "windows/controls.h"
 
 namespace app {
@@ -71,7 +70,6 @@ Form1::Form1(QWidget* parent)
     setAutoFillBackground(true);
     setGeometry(kMainClient.left, kMainClient.top, kMainClient.width, kMainClient.height);
     setFixedSize(kMainClient.width, kMainClient.height);
-    presentation::setkeepontop(&keepontop);
     keepframehints(*this);
 
     loadresources();
@@ -137,11 +135,11 @@ void Form1::soundcue() {
 // --- keeping on top -------------------------------------------------------------------------
 
 void Form1::ontop() {
-    presentation::settopmost(static_cast<presentation::WindowHandle>(winId()), -1);
+    keepontop(*this, true);
 }
 
 void Form1::notontop() {
-    presentation::settopmost(static_cast<presentation::WindowHandle>(winId()), 0);
+    keepontop(*this, false);
 }
 
 // --- statistics and options windows ---------------------------------------------------------

@@ -5,10 +5,10 @@
 #include "dpi.h"
 #include "facebutton.h"
 #include "presentation/strings.h"
-#include "presentation/topmost.h"
 #include "prompts.h"
 #include "resource.h"
 #include "text.h"
+#include "topmost.h"
 
 namespace win32 {
 
@@ -276,11 +276,11 @@ void Form1::closecompanion(presentation::Companion window) {
 }
 
 void Form1::ontop() {
-    settopmost(reinterpret_cast<WindowHandle>(m_window), -1);
+    settopmost(m_window, -1);
 }
 
 void Form1::notontop() {
-    settopmost(reinterpret_cast<WindowHandle>(m_window), 0);
+    settopmost(m_window, 0);
 }
 
 void Form1::quit(int status) {

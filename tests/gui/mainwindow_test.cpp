@@ -13,7 +13,6 @@
 
 #include "app/form1.h"
 #include "presentation/strings.h"
-#include "presentation/topmost.h"
 #include "tests/gui/guifixture.h"
 #include "tests/support/controlleraccess.h"
 #include "windows/controls.h"
@@ -436,25 +435,24 @@ class MainWindowTest : public QObject {
         QVERIFY(form.isVisible());
     }
 
-    void settopmostAnswersForEachFlag() {
+    // The controller's ontop and notontop, each given twice: the window stays in the state
+    // last asked for, and is never recreated or hidden.
+    void ontopAndNotontopHoldWhenRepeated() {
         app::Form1 form;
         form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const WId handle = form.winId();
         auto ontop = [&form] {
-            return bool(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+            return bool(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint) &&
+                   bool(form.windowFlags() & Qt::WindowStaysOnTopHint);
         };
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), -1), 1);
+        form.ontop();
+        form.ontop();
         QVERIFY(ontop());
-        QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 0), 0);
+        form.notontop();
         QVERIFY(!ontop());
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), -1), 1);
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 5),
-                 0);  // any other flag: out of the band
+        form.notontop();
         QVERIFY(!ontop());
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(0), -1),
-                 0);  // no window of ours
         QCOMPARE(form.winId(), handle);
         QVERIFY(form.isVisible());
     }

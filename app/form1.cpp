@@ -16,10 +16,8 @@
 #include "app/framehints.h"
 #include "app/keepontop.h"
 #include "presentation/layout.h"
-#include "presentation/screenwords.h"
 #include "presentation/strings.h"
 #include "presentation/tickperiod.h"
-#include "presentation/topmost.h"
 #include "windows/controls.h"
 
 namespace app {
@@ -39,7 +37,7 @@ QMessageBox* questionbox(QWidget* parent, const QString& title, const QString& t
 }
 
 // Shows a window, or raises it when it is already showing.
-void bringforward(QWidget& window) {
+void raisewindow(QWidget& window) {
     if (window.isVisible()) {
         window.raise();
     } else {
@@ -65,7 +63,6 @@ Form1::Form1(QWidget* parent)
     setAutoFillBackground(true);
     setGeometry(kMainClient.left, kMainClient.top, kMainClient.width, kMainClient.height);
     setFixedSize(kMainClient.width, kMainClient.height);
-    presentation::setkeepontop(&keepontop);
     keepframehints(*this);
 
     loadresources();
@@ -81,25 +78,12 @@ Form1::Form1(QWidget* parent)
 
     for (const presentation::KeyControl& key : presentation::kKeys) {
         QPushButton* button = m_skin.keys[static_cast<std::size_t>(key.key)];
-        connect(button, &QPushButton::clicked, this, [this, which = key.key] {
-            m_controller.press(which);
-            sayscreen();
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, which = key.key] { m_controller.press(which); });
         // The letter clicks the key, so the click shows as it would with the mouse.
         auto* shortcut = new QShortcut(QKeySequence(QChar::fromLatin1(key.letter)), this);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     }
-
-    m_claimed = m_controller.claimfolder();
-    if (!m_claimed) return;
-    auto* beacon = new Beacon(QDir::currentPath(), this);
-    connect(beacon, &Beacon::called, this, [this] {
-        if (isMinimized()) showNormal();
-        raise();
-        activateWindow();
-    });
-    m_controller.startup();
-    sayscreen();
 }
 
 Form1::~Form1() {
@@ -127,16 +111,14 @@ void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
     if (!changed.isEmpty()) update(changed);
 }
 
-void Form1::sayscreen() {
-    m_screen->setwords(QString::fromStdString(
-        presentation::screenwords(m_controller.record(), m_controller.tuvik().clockrunning())));
+void Form1::screenchanged(const std::string& words) {
+    m_screen->setwords(QString::fromStdString(words));
 }
 
 // --- clock and sound ------------------------------------------------------------------------
 
 void Form1::timertick() {
     m_controller.tick();
-    sayscreen();
 }
 
 void Form1::startclock() {
@@ -154,11 +136,11 @@ void Form1::soundcue() {
 // --- keeping on top -------------------------------------------------------------------------
 
 void Form1::ontop() {
-    presentation::settopmost(static_cast<presentation::WindowHandle>(winId()), -1);
+    keepontop(*this, true);
 }
 
 void Form1::notontop() {
-    presentation::settopmost(static_cast<presentation::WindowHandle>(winId()), 0);
+    keepontop(*this, false);
 }
 
 // --- statistics and options windows ---------------------------------------------------------
@@ -180,21 +162,19 @@ void Form1::loadform2() {
 void Form1::showcompanion(Companion window) {
     if (window == Companion::Statistics) {
         if (!m_form2) createform2();
-        bringforward(*m_form2);
+        raisewindow(*m_form2);
         return;
     }
     if (!m_form3) {
         m_form3 = new windows::Form3();
-        connect(m_form3, &windows::Form3::feedclicked, this, [this] {
-            m_controller.feedclicked();
-            sayscreen();
-        });
+        connect(m_form3, &windows::Form3::feedclicked, this,
+                [this] { m_controller.feedclicked(); });
         connect(m_form3, &windows::Form3::spankclicked, this,
                 [this] { m_controller.spankclicked(); });
         connect(m_form3, &windows::Form3::petclicked, this, [this] { m_controller.petclicked(); });
         connect(m_form3, &windows::Form3::closing, this, [this] { m_form3 = nullptr; });
     }
-    bringforward(*m_form3);
+    raisewindow(*m_form3);
 }
 
 void Form1::closecompanion(Companion window) {
@@ -222,10 +202,8 @@ void Form1::ask(Question question, const std::string& text) {
         box->setObjectName(QStringLiteral("savefailedbox"));
         m_savebox = box;
     }
-    connect(box, &QMessageBox::finished, this, [this, box, question] {
-        m_controller.answer(question, answeredyes(box));
-        sayscreen();
-    });
+    connect(box, &QMessageBox::finished, this,
+            [this, box, question] { m_controller.answer(question, answeredyes(box)); });
     if (question == Question::Reset) {
         box->show();  // open() would make it modal for the main window alone
     } else {
@@ -252,6 +230,13 @@ void Form1::inform(const std::string& text) {
     box->setObjectName(QStringLiteral("reportbox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void Form1::informandwait(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, qtext(presentation::kMainCaption),
+                    QString::fromStdString(text), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("folderbusybox"));
+    box.exec();
 }
 
 void Form1::log(const std::string& line) {
@@ -296,9 +281,19 @@ void Form1::quitsignal() {
 
 // --- start-up -------------------------------------------------------------------------------
 
-void Form1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    QTimer::singleShot(0, this, [this] { m_controller.shown(); });
+void Form1::showwindow() {
+    // From now on a second toy started on this folder can call this one forward.
+    auto* beacon = new Beacon(QDir::currentPath(), this);
+    connect(beacon, &Beacon::called, this, [this] {
+        if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
+    });
+    show();
+}
+
+void Form1::bringforward() {
+    Beacon::call(QDir::currentPath());
 }
 
 }  // namespace app

@@ -1,17 +1,13 @@
 // Virtual Tuvik: a virtual pet on the desktop.
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
-#include <QMessageBox>
 #include <cstdio>
 
-#include "app/beacon.h"
 #include "app/commandline.h"
 #include "app/displaylost.h"
 #include "app/form1.h"
 #include "app/launcherror.h"
 #include "app/quitsignals.h"
-#include "presentation/strings.h"
 
 int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Virtual Tuvik"));
@@ -40,18 +36,6 @@ int main(int argc, char** argv) {
     if (const QString why = app::launcherror(); !why.isEmpty()) return app::showlauncherror(why);
 
     app::Form1 form;
-    if (!form.claimed()) {
-        // Another toy looks after the pet of this folder: bring it forward and leave.
-        const std::string report = presentation::folderbusyreport(form.controller().folderlock());
-        std::fprintf(stderr, "virtual-tuvik: %s\n",
-                     form.controller().folderlock().message().c_str());
-        app::Beacon::call(QDir::currentPath());
-        QMessageBox box(QMessageBox::Information, form.windowTitle(),
-                        QString::fromStdString(report), QMessageBox::Ok);
-        box.setObjectName(QStringLiteral("folderbusybox"));
-        box.exec();
-        return 0;
-    }
     QObject::connect(
         &form, &app::Form1::exited, &application,
         [&form] { QCoreApplication::exit(form.exitstatus()); }, Qt::QueuedConnection);
@@ -65,6 +49,7 @@ int main(int argc, char** argv) {
                      &app::Form1::quitsignal);
     // The display going away ends the program from inside Qt: save the pet first.
     const app::DisplayLost displaylost([&form] { form.savebeforequit(); });
-    form.show();
+    // Another toy that looks after the pet of this folder has been told and brought forward.
+    if (form.start() == presentation::Controller::Start::FolderTaken) return form.exitstatus();
     return application.exec();
 }

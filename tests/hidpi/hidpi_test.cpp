@@ -19,6 +19,7 @@
 #include "presentation/dotgeometry.h"
 #include "presentation/layout.h"
 #include "storage/savefile.h"
+#include "tests/support/controlleraccess.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ class HiDpiTest : public QObject {
 
     void layoutkeepsitslogicalsize() {
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.devicePixelRatioF(), m_ratio);
         QCOMPARE(form.size(), QSize(158, 149));
@@ -134,7 +135,7 @@ class HiDpiTest : public QObject {
         // the comparison below: shifted by a pixel the panel compares as well as in place.
         if (m_ratio == 1.25) QSKIP("the comparison cannot tell a shifted panel at ratio 1.25");
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage source =
@@ -172,13 +173,14 @@ class HiDpiTest : public QObject {
     // pixel of rows and columns 0..13. One wrong pixel names itself.
     void dotpixelsaresharp() {
         app::Form1 form;
+        form.start();
         // Two dots switched off by dotoffswap, for the third border colour.
-        form.tuvik().dotoffswap(2, 1);
-        form.tuvik().dotoffswap(12, 13);
-        form.show();
+        pet::Tuvik& tuvik = presentation::ControllerTestAccess::tuvik(form.controller());
+        tuvik.dotoffswap(2, 1);
+        tuvik.dotoffswap(12, 13);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const display::DotGrid& grid = form.tuvik().grid();
+        const display::DotGrid& grid = form.controller().grid();
         const QRgb background = form.palette().color(form.backgroundRole()).rgb();
         const presentation::DotGeometry g = presentation::dotgeometry(m_ratio);
         const PanelCover covered(form, m_ratio);
@@ -221,7 +223,7 @@ class HiDpiTest : public QObject {
     void blankscreenkeepsitsbrightness() {
         QVERIFY(QFile::remove(QStringLiteral("ctuvik.dat")));
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const PanelCover covered(form, m_ratio);

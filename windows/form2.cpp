@@ -32,10 +32,11 @@ Form2::Form2(const pet::PetRecord& record, QWidget* parent)
 
     auto* command1 = static_cast<QPushButton*>(m_controls[kOnTopButton]);
     auto* close = static_cast<QPushButton*>(m_controls[kCloseButton]);
-    // A toggle for assistive technology: checked while the toy is kept on top, named for what
-    // it does; its caption names the state after the last click, as ever.
+    // A toggle for assistive technology: checked while the toy is kept on top. Its name is its
+    // caption, which names the state after the last click, as ever; what it does is its
+    // description.
     command1->setCheckable(true);
-    command1->setAccessibleName(QStringLiteral("Keep the toy on top"));
+    command1->setAccessibleDescription(qtext(kOnTopDescription));
     showontop();
     // A click toggles the button; so does a screen reader's toggle action, which clicks
     // nothing. Either way the main window decides and the checked state then follows isontop

@@ -1,5 +1,6 @@
 // The statistics and options windows: their controls, keys and buttons; the caption wrapping of
 // the care buttons.
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -240,7 +241,12 @@ class CompanionsTest : public QObject {
         QVERIFY(command1->isCheckable());
         QVERIFY(command1->isChecked());
         QCOMPARE(command1->text(), QStringLiteral("Not on top"));
-        QCOMPARE(command1->accessibleName(), QStringLiteral("Keep the toy on top"));
+        // Label in name: the name a person using speech input says is the caption they see.
+        QCOMPARE(command1->accessibleName(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(command1)->text(QAccessible::Name),
+                 QStringLiteral("Not on top"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(command1)->text(QAccessible::Description),
+                 QStringLiteral("Keeps the toy above all other windows while checked"));
 
         bool ignore = false;
         connect(stats, &windows::Form2::command1clicked, stats, [&] {
@@ -256,6 +262,9 @@ class CompanionsTest : public QObject {
         QCOMPARE(r.isontop, pet::kTrue);
         QVERIFY(command1->isChecked());
         QCOMPARE(command1->text(), QStringLiteral("on top"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(command1)->text(QAccessible::Name),
+                 QStringLiteral("on top"));
+        QVERIFY(QAccessible::queryAccessibleInterface(command1)->state().checked);
         ignore = true;
         command1->click();
         QCOMPARE(r.isontop, pet::kTrue);

@@ -113,23 +113,27 @@ try:
         "Greeting: the letter I."} <= set(names))
     print("announced:", names)
 
-    # The statistics window is a frame; its on-top button a toggle that follows keeping on top.
+    # The statistics window is a frame; its on-top button a toggle that follows keeping on top,
+    # named by its caption (what a person using speech input says), its purpose the description.
     press(find(main, pyatspi.ROLE_PUSH_BUTTON, "L: show the statistics"))
     stats = waitfor("the statistics frame", lambda: find(app, pyatspi.ROLE_FRAME, "Statistics"))
     # Qt gives a checkable push button the role of a check box.
+    ontop = "Keeps the toy above all other windows while checked"
     toggle = waitfor("the on-top toggle",
-                     lambda: find(stats, pyatspi.ROLE_CHECK_BOX, "Keep the toy on top") or
-                     find(stats, pyatspi.ROLE_TOGGLE_BUTTON, "Keep the toy on top"))
+                     lambda: find(stats, pyatspi.ROLE_CHECK_BOX, "Not on top", ontop) or
+                     find(stats, pyatspi.ROLE_TOGGLE_BUTTON, "Not on top", ontop))
     assert not toggle.getState().contains(pyatspi.STATE_CHECKED)
     window = xsession.toplevel("Virtual Tuvik!")
     press(toggle)
     waitfor("the toggle checked", lambda: toggle.getState().contains(pyatspi.STATE_CHECKED))
+    waitfor("the toggle named by its new caption", lambda: toggle.name == "on top")
     waitfor("the main window above the others",
             lambda: "_NET_WM_STATE_ABOVE" in xsession.xprop(window, "_NET_WM_STATE"))
     hints = xsession.xprop(window, "_MOTIF_WM_HINTS")
     assert "0x3, 0x4, 0xa" in hints, "hints after keeping on top: " + hints
     press(toggle)
     waitfor("the toggle unchecked", lambda: not toggle.getState().contains(pyatspi.STATE_CHECKED))
+    waitfor("the toggle named \"Not on top\" again", lambda: toggle.name == "Not on top")
     waitfor("the main window back among the others",
             lambda: "_NET_WM_STATE_ABOVE" not in xsession.xprop(window, "_NET_WM_STATE"))
 finally:

@@ -132,7 +132,7 @@ fi
 probe="$work/probe.exe"
 if [ ! "$probe" -nt "$top/tests/win32/probe.c" ]; then
   x86_64-w64-mingw32-gcc-posix -std=c11 -O1 -Wall -Wextra -municode -static \
-    "$top/tests/win32/probe.c" -o "$probe" -lole32 -luuid
+    "$top/tests/win32/probe.c" -o "$probe" -luuid -loleacc -loleaut32 -lole32
 fi
 probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 
@@ -281,6 +281,16 @@ expect_screen() {
   return 1
 }
 
+# acc_is TITLE CONTROL WANT: what a screen reader reads of the control, as
+# "name|role|checked yes/no|description", is WANT.
+acc_seen=""
+acc_is() {
+  local line name role state description
+  line=$(probe acc "$1" "$2") || return 1
+  IFS='|' read -r name role state description <<<"$line"
+  acc_seen="$name|$role|checked $( (( 0x${state:-0} & 0x10 )) && echo yes || echo no)|$description"
+  [ "$acc_seen" = "$3" ]
+}
 wm_state_has_above() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'; }
 wm_state_lacks_above() { ! wm_state_has_above; }
 child_text_is() { probe texts "$1" | cut -d'|' -f2- | sed 's/&//g' | grep -Fxq -- "$2"; }
@@ -362,8 +372,15 @@ if start "$dir"; then
       fail "statistics: the window's texts are not the driver's $(head -n 1 "$run/stats.txt"); it shows:"
       sed 's/^/    /' <<<"$texts" >&2
     fi
+    # A screen reader reads a check button named by its caption (role 0x2c, checked 0x10).
+    ontop_read="Keeps the toy above all other windows while checked"
+    acc_is "Statistics" "Not on top" "Not on top|2c|checked no|$ontop_read" ||
+      fail "the on-top button reads \"$acc_seen\" to a screen reader"
     if probe click "Statistics" "Not on top" && poll 5 wm_state_has_above && poll 5 child_text_is "Statistics" "on top"; then
       note "on top: _NET_WM_STATE_ABOVE set, the button reads \"on top\""
+      if poll 5 acc_is "Statistics" "on top" "on top|2c|checked yes|$ontop_read"; then
+        note "screen reader: $acc_seen"
+      else fail "after the click the on-top button reads \"$acc_seen\" to a screen reader"; fi
       if probe click "Statistics" "on top" && poll 5 wm_state_lacks_above && poll 5 child_text_is "Statistics" "Not on top"; then
         note "not on top: _NET_WM_STATE_ABOVE cleared"
       else fail "the second click of the on-top button did not clear _NET_WM_STATE_ABOVE"; fi
@@ -484,6 +501,36 @@ for dpi in 96 120 144 168 192 288; do
   finish
 done
 logpixels 96
+
+echo "== a screen reader follows the dot screen: a trouble, R, a reset"
+# The dot screen is a graphic (role 0x28) named with what it shows; each change is announced
+# (EVENT_OBJECT_NAMECHANGE), which probe watch hears from outside as a screen reader does.
+dir=$(fresh reader "$run/poo.dat")
+announced() { tr -d '\r' <"$run/announced.txt" | grep -Fxq -- "$1"; }
+screen_named() { probe acc "$main_title" "#VirtualTuvikDotScreen" | cut -d'|' -f1,2 | grep -Fxq -- "$1"; }
+if TUVIK_TICK_MS=100 start "$dir"; then
+  droppings="Your tuvik sits beside its droppings. Press R to clean up."
+  if poll 5 screen_named "$droppings|28"; then note "screen reader: the dot screen reads \"$droppings\""
+  else fail "the dot screen does not read \"$droppings\" as a graphic: $(probe acc "$main_title" "#VirtualTuvikDotScreen")"; fi
+  "$wine" "$probe" watch "$main_title" "#VirtualTuvikDotScreen" 20 >"$run/announced.txt" 2>/dev/null &
+  watcher=$!
+  poll 10 announced watching || fail "the event watcher did not start"
+  press r
+  poll 5 announced "Your tuvik is walking." || fail "R: no \"Your tuvik is walking.\" announced"
+  press i
+  if poll 10 window_shown "Reset tuvik?"; then
+    probe click "Reset tuvik?" "Yes"
+    for said in "Greeting: the letter H." "Greeting: the letter I."; do
+      poll 5 announced "$said" || fail "the reset: no \"$said\" announced"
+    done
+  else fail "i did not ask \"Reset tuvik?\""; fi
+  note "announced: $(tr -d '\r' <"$run/announced.txt" | grep -v '^watching$' | paste -sd'|' - | sed 's/|/ | /g')"
+  kill "$watcher" 2>/dev/null || true
+  wait "$watcher" 2>/dev/null || true
+  press x
+  poll 10 window_gone "$main_title" || fail "X did not close the main window"
+  finish
+fi
 
 echo "== the end of the Windows session saves the pet"
 dir=$(fresh session "$run/walk.dat")

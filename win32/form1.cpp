@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include <oleacc.h>
+
 #include <cstdio>
 
 #include "dpi.h"
@@ -66,7 +68,7 @@ bool Form1::create(int show) {
 
     m_dpi = dpi;
     createkeys();
-    return true;
+    return m_dotscreen.create(window());
 }
 
 void Form1::showwindow() {
@@ -110,7 +112,10 @@ void Form1::createkeys() {
                                     WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, window(),
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstKeyId + i)),
                                     instance, nullptr);
-        m_names.set(m_keys[i], widen(kKeys[i].purpose));
+        AccessibleFacts key;
+        key.name = widen(kKeys[i].purpose);
+        key.role = ROLE_SYSTEM_PUSHBUTTON;
+        setaccessible(m_keys[i], key);
     }
 }
 
@@ -118,6 +123,7 @@ void Form1::applydpi(UINT dpi) {
     m_dpi = dpi;
     Font font = keyfont(dpi);
     m_screen.build(dpi, m_controller.grid());
+    m_dotscreen.place();
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const RECT place = scaledrect(keyinclient(kKeys[i]), dpi);
         SetWindowPos(m_keys[i], nullptr, place.left, place.top, place.right - place.left,
@@ -141,12 +147,12 @@ bool Form1::premessage(MSG& message) {
 // --- painting and keys ----------------------------------------------------------------------
 
 void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
-    const RECT changed = m_screen.update(m_controller.grid(), dots);
-    if (window() && !IsRectEmpty(&changed)) InvalidateRect(window(), &changed, FALSE);
+    m_dotscreen.repaint(m_screen.update(m_controller.grid(), dots));
 }
 
 void Form1::screenchanged(const std::string& words) {
     m_screenwords = words;
+    m_dotscreen.say(words);
 }
 
 void Form1::drawkey(const DRAWITEMSTRUCT& item) {
@@ -279,6 +285,10 @@ void Form1::quit(int status) {
 
 LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
+        case WM_SETFOCUS:
+            // The toy's focus rests on its screen, where a screen reader follows it.
+            if (m_dotscreen.window()) SetFocus(m_dotscreen.window());
+            return 0;
         case WM_ERASEBKGND:
             return 1;  // the paint covers everything
         case WM_PAINT: {
@@ -328,7 +338,6 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             if (wparam) m_controller.ending();
             return 0;
         case WM_DESTROY:
-            m_names.clear();
             stopclock();
             PostQuitMessage(m_status);
             return 0;

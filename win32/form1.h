@@ -10,6 +10,7 @@
 #include <string>
 
 #include "accessible.h"
+#include "dotscreen.h"
 #include "fonts.h"
 #include "form2.h"
 #include "form3.h"
@@ -73,11 +74,12 @@ class Form1 final : public Window, public presentation::Frontend {
     void showquestion(presentation::Question question);
     void showreport();
 
-    AccessibleNames m_names;
+    ComApartment m_com;
     pet::Generator m_random;
     presentation::Controller m_controller;
     Images m_images;
     Screen m_screen;
+    DotScreen m_dotscreen{m_screen};
     Sound m_sound;
     Form2 m_form2;
     Form3 m_form3;

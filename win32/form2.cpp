@@ -1,5 +1,8 @@
 #include "form2.h"
 
+#include <oleacc.h>
+
+#include "accessible.h"
 #include "pet/statistics.h"
 #include "text.h"
 
@@ -14,6 +17,17 @@ Form2::Form2(Controller& controller)
 
 void Form2::created() {
     settexts();
+    sayontop();
+}
+
+void Form2::sayontop() {
+    // A check button named by its caption, checked while the toy is kept on top.
+    AccessibleFacts facts;
+    facts.role = ROLE_SYSTEM_CHECKBUTTON;
+    facts.description = widen(kOnTopDescription);
+    facts.checkable = true;
+    facts.checked = m_controller.record().isontop == pet::kTrue;
+    setaccessible(control(kOnTopButton), facts);
 }
 
 void Form2::loadform2() {
@@ -37,6 +51,7 @@ void Form2::clicked(std::size_t index) {
     if (index == kOnTopButton) {
         const std::string_view caption = m_controller.ontoptoggle();
         if (!caption.empty()) settext(kOnTopButton, caption);
+        sayontop();
     } else if (index == kCloseButton) {
         close();
     }

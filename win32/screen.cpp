@@ -110,10 +110,10 @@ RECT Screen::update(const display::DotGrid& grid, const display::DotGrid::Change
     return torect(m_dots.around(dots));
 }
 
-void Screen::paint(HDC dc, const RECT& area) const {
+void Screen::paint(HDC dc, const RECT& area, POINT shift) const {
     if (!m_surface) return;
-    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, m_surface->dc(),
-           area.left, area.top, SRCCOPY);
+    BitBlt(dc, area.left + shift.x, area.top + shift.y, area.right - area.left,
+           area.bottom - area.top, m_surface->dc(), area.left, area.top, SRCCOPY);
 }
 
 }  // namespace win32

@@ -43,8 +43,9 @@ class Screen {
     // Recomposes the changed dots; gives the one rectangle around those that show, for the
     // window to repaint (empty when none shows).
     RECT update(const display::DotGrid& grid, const display::DotGrid::ChangeSet& dots);
-    // Copies the composed picture's area to the window.
-    void paint(HDC dc, const RECT& area) const;
+    // Copies the composed picture's area (client pixels) to a DC of the window, or of a child
+    // window whose origin lies `shift` from the picture's.
+    void paint(HDC dc, const RECT& area, POINT shift = {0, 0}) const;
     // The dot screen in pixels at the DPI of the last build.
     const presentation::DotGeometry& dots() const { return m_dots; }
 

@@ -53,8 +53,7 @@ bool answeredyes(const QMessageBox* box) {
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, windows::windowflags(presentation::kMainFrame)),
       m_controller(*this, m_random) {
     using presentation::kMainClient;
     setObjectName(QStringLiteral("Form1"));

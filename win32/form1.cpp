@@ -21,10 +21,8 @@ using namespace presentation;
 namespace {
 
 constexpr wchar_t kClassName[] = L"VirtualTuvikForm1";
-// A fixed tool-window frame with a caption and no title-bar controls; it has a taskbar button
-// so that it can be found and closed from there.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
+constexpr DWORD kStyle = framestyle(kMainFrame).style;
+constexpr DWORD kExStyle = framestyle(kMainFrame).exstyle;
 constexpr UINT_PTR kClock = 1;
 constexpr UINT kAskMessage = WM_APP + 1;     // wparam: the question
 constexpr UINT kReportMessage = WM_APP + 2;  // the next of m_reports

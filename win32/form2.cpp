@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include "accessible.h"
+#include "dpi.h"
 #include "pet/statistics.h"
 #include "text.h"
 
@@ -12,7 +13,7 @@ using namespace presentation;
 
 Form2::Form2(Controller& controller)
     : Companion(L"VirtualTuvikForm2", widen(kStatisticsTitle), kStatisticsClient,
-                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kForm2, focussequence(focusorder(kForm2))),
+                framestyle(kStatisticsFrame).style, kForm2, focussequence(focusorder(kForm2))),
       m_controller(controller) {}
 
 void Form2::created() {

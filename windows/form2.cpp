@@ -14,7 +14,7 @@ namespace windows {
 using namespace presentation;
 
 Form2::Form2(const pet::PetRecord& record, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_record(record) {
+    : QWidget(parent, windowflags(kStatisticsFrame)), m_record(record) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qtext(kStatisticsTitle));

@@ -532,6 +532,73 @@ if TUVIK_TICK_MS=100 start "$dir"; then
   finish
 fi
 
+echo "== one look: the three windows of both programs, pixel by pixel"
+# The Qt program beside the driver's build (or TUVIK_QT_PROGRAM) shows the same states on the
+# same display: a walking pet whose clock does not tick, its statistics, the options window
+# with the feed button focused. Pixels may differ only where the platform draws for itself
+# (look-areas: its push buttons, the texts in its fonts) and in its shade of the button face.
+qt_program="${TUVIK_QT_PROGRAM:-$(dirname "$driver")/../app/virtual-tuvik}"
+look_areas="${TUVIK_LOOK_AREAS:-$(dirname "$driver")/../tests/win32/look-areas}"
+# capture NAME TITLE X Y W H: the client area at (X, Y) on the screen into NAME.rgb.
+capture() { import -silent -window root -crop "${5}x${6}+${3}+${4}" -depth 8 rgb:"$run/$1.rgb"; }
+qt_capture() {  # qt_capture NAME TITLE: a Qt window is its client area
+  local x=0 y=0 w=0 h=0
+  qt_id=""
+  qt_found() { qt_id=$(window_id "$1"); [ -n "$qt_id" ]; }
+  poll 5 qt_found "$2" || return 1
+  local id=$qt_id
+  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+  capture "$1" "$2" "$x" "$y" "$w" "$h"
+}
+win_capture() {  # win_capture NAME TITLE: Win32 says where the client area is
+  local c
+  c=$(probe client "$2") || return 1
+  read -r cx cy cw ch <<<"$c"
+  capture "$1" "$2" "$cx" "$cy" "$cw" "$ch"
+}
+# show_three qt|win: the main window, then L's statistics, then R's options, each captured.
+show_three() {
+  ${1}_capture "$1-main" "$main_title"
+  press l
+  poll 10 window_shown "Statistics" || { fail "$1: L did not open the statistics window"; return 1; }
+  sleep 0.5  # nothing to poll for: the window's first paint
+  ${1}_capture "$1-statistics" "Statistics"
+  press r
+  poll 10 window_shown "tuvik options!" || { fail "$1: R did not open the options window"; return 1; }
+  sleep 0.5
+  ${1}_capture "$1-options" "tuvik options!"
+}
+if [ -x "$qt_program" ] && [ -x "$look_areas" ]; then
+  dir=$(fresh look-qt "$run/walk.dat")
+  (cd "$dir" && TUVIK_TICK_MS=2000000000 QT_QPA_PLATFORM=xcb exec "$qt_program") >"$run/qt.log" 2>&1 &
+  qt_pid=$!
+  if poll 20 window_shown "$main_title"; then
+    main=$(window_id "$main_title")
+    show_three qt || fail "the Qt program: the three windows were not all captured"
+  else fail "the Qt program's window did not appear"; fi
+  kill "$qt_pid" 2>/dev/null || true
+  wait "$qt_pid" 2>/dev/null || true
+  poll 10 window_gone "$main_title" || true
+  dir=$(fresh look-win "$run/walk.dat")
+  if TUVIK_TICK_MS=2000000000 start "$dir"; then
+    show_three win || fail "the Windows program: the three windows were not all captured"
+    press x
+    poll 10 window_gone "$main_title" || fail "X did not close the main window"
+    finish
+  fi
+  for w in main:158:149:49,39 statistics:330:247 options:237:101; do
+    IFS=: read -r name width height face <<<"$w"
+    "$look_areas" "$name" >"$run/$name.areas"
+    if [ -f "$run/qt-$name.rgb" ] && [ -f "$run/win-$name.rgb" ]; then
+      python3 "$top/tests/win32/compare.py" "$name" "$width" "$height" "$run/qt-$name.rgb" \
+        "$run/win-$name.rgb" "$run/$name.areas" $face | sed 's/^/  /' ||
+        fail "one look: the $name window differs outside the platform's own drawing"
+    fi
+  done
+else
+  note "one look: skipped, no Qt program at $qt_program or no $look_areas"
+fi
+
 echo "== the end of the Windows session saves the pet"
 dir=$(fresh session "$run/walk.dat")
 if start "$dir"; then

@@ -495,6 +495,13 @@ for dpi in 96 120 144 168 192 288; do
   if poll 10 window_shown "Reset tuvik?"; then
     probe click "Reset tuvik?" "Yes"
     if poll 5 dotscreen_ok lit; then note "$dpi dpi, lit: $dots_seen"; else fail "$dpi dpi, lit: $dots_seen"; fi
+    if [ "$dpi" = 96 ]; then
+      # The window's monitor changes to 144 dpi (WM_DPICHANGED, sent as Windows would).
+      probe dpi "$main_title" 144
+      dpi=144
+      if poll 5 dotscreen_ok lit; then note "after WM_DPICHANGED to 144 dpi, lit: $dots_seen"
+      else fail "after WM_DPICHANGED to 144 dpi: $dots_seen"; fi
+    fi
   else fail "$dpi dpi: i did not ask \"Reset tuvik?\""; fi
   press x
   poll 10 window_gone "$main_title" || fail "X did not close the main window at $dpi dpi"

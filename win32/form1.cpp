@@ -129,7 +129,8 @@ void Form1::applydpi(UINT dpi) {
         SendMessageW(m_keys[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     }
     m_keyfont = std::move(font);  // the old one goes once no key holds it
-    InvalidateRect(window(), nullptr, FALSE);
+    // The dot screen is a window of its own: it is shown anew with the rest.
+    RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 bool Form1::premessage(MSG& message) {

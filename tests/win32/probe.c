@@ -9,6 +9,8 @@
  *   probe acc TITLE [CONTROL]   what a screen reader reads of the window TITLE, or of its child
  *                               whose caption (or, written #CLASS, whose class) is CONTROL:
  *                               "name|role|state|description", role and state in hexadecimal
+ *   probe dpi TITLE DPI          tell the window TITLE its monitor now has DPI (WM_DPICHANGED,
+ *                               its suggested frame scaled from the present one at its place)
  *   probe watch TITLE CONTROL SECONDS
  *                               the names CONTROL (as for acc) of the window TITLE announces
  *                               (EVENT_OBJECT_NAMECHANGE) for SECONDS, one a line, after a
@@ -229,6 +231,17 @@ int wmain(int argc, wchar_t** argv) {
             return 1;
         }
         return acc(f.found);
+    }
+    if (argc == 4 && wcscmp(argv[1], L"dpi") == 0) {
+        HWND w = toplevel(argv[2]);
+        const int dpi = _wtoi(argv[3]);
+        RECT r;
+        if (!w || dpi <= 0) return 1;
+        GetWindowRect(w, &r);
+        r.right = r.left + MulDiv(r.right - r.left, dpi, 96);
+        r.bottom = r.top + MulDiv(r.bottom - r.top, dpi, 96);
+        SendMessageW(w, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), (LPARAM)&r);
+        return 0;
     }
     if (argc == 5 && wcscmp(argv[1], L"watch") == 0) {
         HWND w = toplevel(argv[2]);

@@ -16,6 +16,8 @@
 
 namespace {
 
+using display::picture;
+
 class QuietHost final : public pet::NullHost {
   public:
     void stopclock() override { ++stops; }
@@ -69,9 +71,9 @@ const display::DotGrid& deathpicture() {
         pet::Generator g;
         pet::Tuvik t(host, g);
         t.alldotsoff();
-        t.tuviksleep();
-        t.animatez();
-        t.addcross();
+        t.draw(picture("tuviksleep"));
+        t.draw(picture("animatez"));
+        t.draw(picture("addcross"));
         return t.grid();
     }();
     return grid;

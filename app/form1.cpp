@@ -145,7 +145,7 @@ void Form1::notontop() {
 // --- statistics and options windows ---------------------------------------------------------
 
 void Form1::createform2() {
-    m_form2 = new windows::Form2(m_controller.record());
+    m_form2 = new windows::Form2(m_controller);
     connect(m_form2, &windows::Form2::command1clicked, this, [this] {
         const std::string_view caption = m_controller.ontoptoggle();
         if (!caption.empty() && m_form2) m_form2->setontopcaption(qtext(caption));

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "pet/record.h"
+#include "pet/statistics.h"
+#include "presentation/statisticssource.h"
 
 namespace guitest {
 
@@ -26,6 +28,14 @@ class WorkDir {
 
 // A living pet past its greeting, with the given trouble pending (sickflag -1) or none.
 pet::PetRecord runningpet(bool troublepending, const std::string& eventtype = "poo");
+
+// What a statistics window asks, answered from a record the test holds and changes.
+struct RecordStatistics final : presentation::StatisticsSource {
+    explicit RecordStatistics(pet::PetRecord r = {}) : record(std::move(r)) {}
+    pet::StatsTexts statstexts() const override { return pet::statstexts(record); }
+    bool keptontop() const override { return record.isontop == pet::kTrue; }
+    pet::PetRecord record;
+};
 
 // Writes the record as "ctuvik.dat" in the working directory.
 void savepet(const pet::PetRecord& r);

@@ -11,6 +11,7 @@
 
 #include "pet/statistics.h"
 #include "presentation/layout.h"
+#include "tests/gui/guifixture.h"
 #include "windows/facebutton.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -132,7 +133,7 @@ class TextsFitTest : public QObject {
         const std::vector<pet::PetRecord> records = extremerecords();
         QSet<QString> behaviours;
         for (std::size_t i = 0; i < records.size(); ++i) {
-            pet::PetRecord r = records[i];
+            const guitest::RecordStatistics r(records[i]);
             auto stats = std::make_unique<windows::Form2>(r);
             QCOMPARE(QFontInfo(stats->font()).family(),
                      QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -36,19 +37,25 @@ inline constexpr std::array kPictures{
     Picture{"addcross", kCross},
 };
 
+// The index in kPictures of the picture of this name; kPictures.size() when there is none.
+constexpr std::size_t pictureindex(std::string_view name) {
+    for (std::size_t i = 0; i < kPictures.size(); ++i)
+        if (kPictures[i].name == name) return i;
+    return kPictures.size();
+}
+
 // The picture of this name, or null.
 constexpr const Picture* findpicture(std::string_view name) {
-    for (const Picture& p : kPictures)
-        if (p.name == name) return &p;
-    return nullptr;
+    const std::size_t i = pictureindex(name);
+    return i < kPictures.size() ? &kPictures[i] : nullptr;
 }
 
 // The picture of this name, found while compiling: a name that is not in the table does not
 // compile.
 consteval const Picture& picture(std::string_view name) {
-    const Picture* p = findpicture(name);
-    if (!p) throw "no picture of that name";
-    return *p;
+    const std::size_t i = pictureindex(name);
+    if (i == kPictures.size()) throw "no picture of that name";
+    return kPictures[i];
 }
 
 inline void draw(DotGrid& grid, const Picture& picture) {

@@ -8,7 +8,7 @@
 namespace {
 
 using testing_support::PetTest;
-using testing_support::render;
+using testsupport::render;
 
 TEST_F(PetTest, ResetAnsweredNoChangesNothing) {
     livingpet();

@@ -6,7 +6,7 @@
 namespace {
 
 using testing_support::PetTest;
-using testing_support::render;
+using testsupport::render;
 
 std::string blank() {
     std::string s;

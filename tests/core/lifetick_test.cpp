@@ -7,7 +7,7 @@
 namespace {
 
 using testing_support::PetTest;
-using testing_support::render;
+using testsupport::render;
 
 constexpr float kNone[] = {0, 0, 0};  // three decline draws that take nothing
 

@@ -10,7 +10,7 @@ namespace {
 
 using testing_support::lightall;
 using testing_support::PetTest;
-using testing_support::render;
+using testsupport::render;
 
 struct Rendering {
     const char* name;

@@ -14,9 +14,9 @@ try:
     import pyatspi
     from gi.repository import GLib
 except ImportError as error:
-    xsession.skip("python3-pyatspi is not installed (%s)" % error)
+    xsession.missing("python3-pyatspi is not installed (%s)" % error)
 if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-    xsession.skip("no D-Bus session: run under dbus-run-session")
+    xsession.missing("no D-Bus session: run under dbus-run-session (package dbus)")
 
 
 def pump():

@@ -7,16 +7,16 @@ import tempfile
 import time
 
 
-def skip(reason):
-    """Ends the test as skipped (CTest's SKIP_RETURN_CODE)."""
-    print("SKIP: " + reason)
-    sys.exit(77)
+def missing(reason):
+    """Ends the test as failed: what it needs is missing, and tools/install-deps.sh brings it."""
+    print("FAIL: " + reason + " (tools/install-deps.sh installs it)")
+    sys.exit(1)
 
 
 def need(*programs):
-    missing = [p for p in programs if not shutil.which(p)]
-    if missing:
-        skip("not installed: " + ", ".join(missing) + " (tools/install-deps.sh installs them)")
+    absent = [p for p in programs if not shutil.which(p)]
+    if absent:
+        missing("not installed: " + ", ".join(absent))
 
 
 def waitfor(what, check, timeout=20.0, state=None):

@@ -57,6 +57,35 @@ class Xvfb:
         self.process.wait(timeout=10)
 
 
+class Desktop:
+    """A private X server with openbox managing it, and the toy once started with toy();
+    close() ends all three."""
+
+    def __init__(self):
+        self.x = Xvfb()
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.toy = None
+        try:
+            waitfor("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                text=True).stdout)
+        except BaseException:
+            self.close()
+            raise
+
+    def start(self, program, env=None, pet=None):
+        self.toy = Toy(program, env=env, pet=pet)
+        return self.toy
+
+    def close(self):
+        if self.toy:
+            self.toy.close()
+        self.wm.terminate()
+        self.wm.wait(timeout=10)
+        self.x.close()
+
+
 def xprop(window, *names):
     out = subprocess.run(["xprop", "-id", window] + list(names), capture_output=True, text=True)
     return out.stdout

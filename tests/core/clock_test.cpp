@@ -5,7 +5,7 @@
 
 namespace {
 
-using testing_support::PetTest;
+using coretest::PetTest;
 using testsupport::render;
 
 std::string blank() {

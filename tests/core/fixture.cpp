@@ -3,7 +3,7 @@
 #include "tests/support/pets.h"
 #include "tests/support/testname.h"
 
-namespace testing_support {
+namespace coretest {
 
 void lightall(pet::Tuvik& t) {
     for (int x = 0; x < display::kSide; ++x)
@@ -30,4 +30,4 @@ void PetTest::livingpet() {
     host = CountingHost{};
 }
 
-}  // namespace testing_support
+}  // namespace coretest

@@ -13,7 +13,7 @@
 #include "tests/support/grid.h"
 #include "tests/support/scratch.h"
 
-namespace testing_support {
+namespace coretest {
 
 struct CountingHost final : pet::Host {
     void soundcue() override { ++sounds; }
@@ -57,4 +57,4 @@ class PetTest : public ::testing::Test {
     pet::PetRecord& rec;
 };
 
-}  // namespace testing_support
+}  // namespace coretest

@@ -6,7 +6,7 @@
 
 namespace {
 
-using testing_support::PetTest;
+using coretest::PetTest;
 using testsupport::render;
 
 constexpr float kNone[] = {0, 0, 0};  // three decline draws that take nothing

@@ -8,8 +8,8 @@
 
 namespace {
 
-using testing_support::lightall;
-using testing_support::PetTest;
+using coretest::lightall;
+using coretest::PetTest;
 using testsupport::render;
 
 struct Rendering {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using testing_support::PetTest;
+using coretest::PetTest;
 using testsupport::Bytes;
 using testsupport::readbytes;
 using testsupport::writebytes;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using testing_support::PetTest;
+using coretest::PetTest;
 using testsupport::render;
 
 class Startup : public PetTest {

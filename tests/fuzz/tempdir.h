@@ -11,6 +11,7 @@
 
 namespace fuzzing {
 
+// Where the directory goes: TUVIK_FUZZ_TMP, else /dev/shm, else (empty) the temporary folder.
 inline std::filesystem::path tempparent() {
     namespace fs = std::filesystem;
     std::error_code ec;

@@ -16,9 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The label as part of a file name: plain characters only, and short enough for any file system.
 std::string filenamepart(std::string_view label) {
+    constexpr std::size_t kMostChars = 100;
     std::string out;
-    for (const char c : label) {
+    for (const char c : label.substr(0, kMostChars)) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                            (c >= '0' && c <= '9') || c == '-' || c == '.';
         out += plain ? c : '_';

@@ -9,8 +9,8 @@ namespace {
 
 using display::picture;
 
-using testing_support::PetTest;
-using testing_support::render;
+using coretest::PetTest;
+using testsupport::render;
 
 TEST_F(PetTest, ResetAnsweredNoChangesNothing) {
     livingpet();
@@ -73,7 +73,7 @@ struct SpyRandom final : pet::RandomSource {
 };
 
 TEST(Reset, TakesFourDrawsBeforeReseedingFromTheClock) {
-    testing_support::CountingHost host;
+    coretest::CountingHost host;
     SpyRandom spy;
     pet::Tuvik t(host, spy, "unused-ctuvik.dat");
     t.reset(true);

@@ -7,8 +7,8 @@ namespace {
 
 using display::picture;
 
-using testing_support::PetTest;
-using testing_support::render;
+using coretest::PetTest;
+using testsupport::render;
 
 std::string blank() {
     std::string s;

@@ -8,8 +8,8 @@ namespace {
 
 using display::picture;
 
-using testing_support::PetTest;
-using testing_support::render;
+using coretest::PetTest;
+using testsupport::render;
 
 constexpr float kNone[] = {0, 0, 0};  // three decline draws that take nothing
 

@@ -1,7 +1,7 @@
-// The main window's flow, without a toolkit: the keys and their letters, the clock, the reset
-// question, the on-top toggle, the start-up report, saving once a minute, and every way out of
-// the program with its save. The front end forwards its events here and carries out what the
-// controller asks through Frontend.
+// The main window's flow, without a toolkit: the program's start, the keys and their letters, the
+// clock, the reset question, the on-top toggle, the start-up report, the screen's words after
+// every change, saving once a minute, and every way out of the program with its save. The front
+// end forwards its events here and carries out what the controller asks through Frontend.
 #pragma once
 
 #include <filesystem>

@@ -154,22 +154,23 @@ TEST_F(Driver, PlaysAWholeLifeToTheCross) {
     EXPECT_EQ(std::vector<std::string>(l.begin() + 3, l.end()), dead);
 }
 
+// The seven draws a confirmed reset takes for its new pet (lifetime 25000).
+constexpr const char* kResetDraws = "draws 0.25 0.75 0.95 0.5 0.05 0.7 0.3\n";
+
 // The reset question stays open until the script answers it; the clock's ticks fall away
 // meanwhile, as they do while the box is open.
 TEST_F(Driver, AQuestionWaitsForItsAnswer) {
-    const Outcome r =
-        run("startup\n"
-            "draws 0.25 0.75 0.95 0.5 0.05 0.7 0.3\n"
-            "key i\n"
-            "tick 5\n"
-            "words\n"
-            "answer yes\n"
-            "tick\n"
-            "words\n"
-            "key i\n"
-            "answer no\n"
-            "words\n"
-            "dump\n");
+    const Outcome r = run(std::string("startup\n") + kResetDraws +
+                          "key i\n"
+                          "tick 5\n"
+                          "words\n"
+                          "answer yes\n"
+                          "tick\n"
+                          "words\n"
+                          "key i\n"
+                          "answer no\n"
+                          "words\n"
+                          "dump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto l = lines(r.out);
     ASSERT_GE(l.size(), 4u);
@@ -183,12 +184,11 @@ TEST_F(Driver, AQuestionWaitsForItsAnswer) {
 // the run with status 0; a run that ends with the question open ends with status 1.
 TEST_F(Driver, QuitWithoutSavingIsTheScriptsToAnswer) {
     std::filesystem::create_directory("ctuvik.dat");  // the save cannot replace a directory
-    const char* start =
-        "draws 0.25 0.75 0.95 0.5 0.05 0.7 0.3\n"
-        "key i yes\n"
-        "tick\n"
-        "key X\n";
-    Outcome r = run(std::string(start) + "answer no\ntick 3\ndump\nkey X\nanswer yes\ndump\n");
+    const std::string start = std::string(kResetDraws) +
+                              "key i yes\n"
+                              "tick\n"
+                              "key X\n";
+    Outcome r = run(start + "answer no\ntick 3\ndump\nkey X\nanswer yes\ndump\n");
     EXPECT_EQ(r.status, 0) << r.err;
     const auto l = lines(r.out);
     ASSERT_EQ(l.size(), 18u) << "nothing runs after the program quit";
@@ -198,16 +198,16 @@ TEST_F(Driver, QuitWithoutSavingIsTheScriptsToAnswer) {
     EXPECT_EQ(e[0].rfind("line 4: Could not save the pet to ", 0), 0u) << e[0];
     EXPECT_EQ(e[1].rfind("line 8: Could not save the pet to ", 0), 0u) << e[1];
 
-    r = run(std::string(start) + "tick 3\n");
+    r = run(start + "tick 3\n");
     EXPECT_EQ(r.status, 1);
 }
 
 // A minute of a running clock saves the pet, as the program does.
 TEST_F(Driver, AMinuteOfTicksSavesThePet) {
     const Outcome r =
-        run("startup\n"
-            "set dummy -20769\n"  // what the reader takes from the file's first record
-            "draws 0.25 0.75 0.95 0.5 0.05 0.7 0.3\n"
+        run(std::string("startup\n") +
+            "set dummy -20769\n" +  // what the reader takes from the file's first record
+            kResetDraws +
             "key i yes\n"
             "tick 59\n"
             "saved\n"

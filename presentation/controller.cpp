@@ -46,6 +46,14 @@ void Controller::shown() {
     if (!m_startstatus.ok()) m_front.inform(startupreport(m_startstatus, m_tuvik.clockrunning()));
 }
 
+pet::StatsTexts Controller::statstexts() const {
+    return pet::statstexts(m_tuvik.record());
+}
+
+bool Controller::keptontop() const {
+    return m_tuvik.record().isontop == pet::kTrue;
+}
+
 pet::ExitSave Controller::exitsave() {
     // A toy that found another one in its folder has no pet of its own to save.
     if (m_lock.state() == storage::FolderLock::State::Busy) return {};

@@ -1,7 +1,7 @@
-// The main window's flow, without a toolkit: the keys and their letters, the clock, the reset
-// question, the on-top toggle, the start-up report, saving once a minute, and every way out of
-// the program with its save. The front end forwards its events here and carries out what the
-// controller asks through Frontend.
+// The main window's flow, without a toolkit: the program's start, the keys and their letters, the
+// clock, the reset question, the on-top toggle, the start-up report, the screen's words after
+// every change, saving once a minute, and every way out of the program with its save. The front
+// end forwards its events here and carries out what the controller asks through Frontend.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "pet/tuvik.h"
 #include "presentation/frontend.h"
 #include "presentation/layout.h"
+#include "presentation/statisticssource.h"
 #include "storage/folderlock.h"
 #include "storage/savefile.h"
 
@@ -20,7 +21,7 @@ namespace presentation {
 // Ticks of running clock between two saves while a pet lives.
 inline constexpr int kAutosaveTicks = 60;
 
-class Controller : private pet::Host {
+class Controller : public StatisticsSource, private pet::Host {
   public:
     Controller(Frontend& front, pet::RandomSource& random,
                std::filesystem::path savefile = storage::kFileName);
@@ -28,6 +29,9 @@ class Controller : private pet::Host {
     const pet::PetRecord& record() const { return m_tuvik.record(); }
     const display::DotGrid& grid() const { return m_tuvik.grid(); }
     bool clockrunning() const { return m_tuvik.clockrunning(); }
+    // StatisticsSource
+    pet::StatsTexts statstexts() const override;
+    bool keptontop() const override;
 
     // The program's start, in its order: claim the pet's folder (held as long as this
     // controller lives), run the start-up sequence, show the window, then report a file that

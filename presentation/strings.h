@@ -8,7 +8,7 @@
 
 namespace presentation {
 
-// The reset question of the i key: Yes and No, Yes the default, no icon.
+// The reset question of the i key (its box: boxes.h).
 inline constexpr std::string_view kResetTitle = "Reset tuvik?";
 inline constexpr std::string_view kResetQuestion = "Do you really want to reset your tuvik?";
 
@@ -20,7 +20,7 @@ inline constexpr std::string_view kFolderTakenReport =
     "Another Virtual Tuvik is already looking after the pet in this folder.\n\nOnly one toy at a "
     "time can look after a pet, so this one closes without touching it.";
 
-// Boxes about the pet file carry the main window's caption as their title.
+// The texts of the boxes about the pet file (boxes.h gives their titles and buttons).
 std::string quitunsavedquestion(const storage::Status& failure);
 std::string endsessionunsavedquestion(const storage::Status& failure);
 std::string autosavefailedreport(const storage::Status& failure);

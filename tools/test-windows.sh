@@ -644,6 +644,7 @@ if start "$dir"; then
   fi
   wait "$second_pid" 2>/dev/null || true
   cmp -s "$dir/ctuvik.dat" "$run/second.before" || fail "the second toy changed ctuvik.dat"
+  grep -q 'already open' "$run/second.log" || fail "the second toy wrote no reason to standard error: $(cat "$run/second.log")"
   window_shown "$main_title" || fail "the first toy's window went away"
   press x
   poll 10 window_gone "$main_title" || fail "X did not close the first toy"

@@ -22,13 +22,13 @@ COLORREF colourref(const presentation::Colour& c) {
 
 Companion::Companion(std::wstring classname, std::wstring title, const presentation::Rect& client,
                      DWORD style, std::span<const presentation::Control> controls,
-                     std::vector<std::size_t> focus)
+                     std::span<const std::size_t> focus)
     : m_class(std::move(classname)),
       m_title(std::move(title)),
       m_client(client),
       m_style(style),
       m_table(controls),
-      m_focus(std::move(focus)),
+      m_focus(focus.begin(), focus.end()),
       m_background(CreateSolidBrush(colourref(presentation::kOrange))) {}
 
 Companion::~Companion() {

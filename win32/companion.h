@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,20 +17,11 @@
 
 namespace win32 {
 
-// The controls of presentation::focusorder, without its end marks.
-template <std::size_t N>
-std::vector<std::size_t> focussequence(const std::array<std::size_t, N>& order) {
-    std::vector<std::size_t> sequence;
-    for (std::size_t i : order)
-        if (i < N) sequence.push_back(i);
-    return sequence;
-}
-
 class Companion : public Window {
   public:
     Companion(std::wstring classname, std::wstring title, const presentation::Rect& client,
               DWORD style, std::span<const presentation::Control> controls,
-              std::vector<std::size_t> focus);
+              std::span<const std::size_t> focus);
     ~Companion() override;
 
     // Creates the window hidden when it does not exist.

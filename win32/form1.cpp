@@ -199,11 +199,8 @@ void Form1::ask(Question question, const std::string& text) {
 
 void Form1::showquestion(Question question) {
     if (m_controller.asking() != question) return;  // taken back meanwhile
-    const bool reset = question == Question::Reset;
-    const std::wstring title = widen(reset ? kResetTitle : kMainCaption);
-    const UINT type = reset ? MB_YESNO | MB_DEFBUTTON1 : MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
     // Ticks that arrive while the box is open are dropped by the controller.
-    const int button = programmodalbox(window(), m_questiontext, title, type);
+    const int button = showbox(window(), questionbox(question), m_questiontext);
     m_controller.answer(question, button == IDYES);
 }
 
@@ -212,8 +209,7 @@ void Form1::withdraw(Question) {
 }
 
 bool Form1::confirm(const std::string& text) {
-    return programmodalbox(window(), widen(text), widen(kMainCaption),
-                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+    return showbox(window(), Box::SessionEndQuestion, widen(text)) == IDYES;
 }
 
 void Form1::inform(const std::string& text) {
@@ -231,12 +227,11 @@ void Form1::showreport() {
     if (m_reports.empty()) return;
     const std::wstring text = std::move(m_reports.front());
     m_reports.pop_front();
-    MessageBoxW(window(), text.c_str(), widen(kMainCaption).c_str(), MB_OK | MB_ICONWARNING);
+    showbox(window(), Box::Report, text);
 }
 
 void Form1::informandwait(const std::string& text) {
-    MessageBoxW(nullptr, widen(text).c_str(), widen(kMainCaption).c_str(),
-                MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    showbox(nullptr, Box::FolderBusy, widen(text));
 }
 
 void Form1::log(const std::string& line) {

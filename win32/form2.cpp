@@ -13,7 +13,7 @@ using namespace presentation;
 
 Form2::Form2(Controller& controller)
     : Companion(L"VirtualTuvikForm2", widen(kStatisticsTitle), kStatisticsClient,
-                framestyle(kStatisticsFrame).style, kForm2, focussequence(focusorder(kForm2))),
+                framestyle(kStatisticsFrame).style, kForm2, focusorder(kForm2)),
       m_controller(controller) {}
 
 void Form2::created() {
@@ -40,7 +40,7 @@ void Form2::loadform2() {
 }
 
 void Form2::settexts() {
-    const pet::StatsTexts t = pet::statstexts(m_controller.record());
+    const pet::StatsTexts t = m_controller.statstexts();
     settext(klAge, t.age);
     settext(klFood, t.food);
     settext(klDead, t.alive);

@@ -9,7 +9,7 @@ using namespace presentation;
 
 Form3::Form3(Controller& controller)
     : Companion(L"VirtualTuvikForm3", widen(kOptionsTitle), kOptionsClient,
-                framestyle(kOptionsFrame).style, kForm3, focussequence(focusorder(kForm3))),
+                framestyle(kOptionsFrame).style, kForm3, focusorder(kForm3)),
       m_controller(controller) {}
 
 void Form3::clicked(std::size_t index) {

@@ -7,6 +7,7 @@
 #include "owners.h"
 #include "presentation/wavecheck.h"
 #include "resource.h"
+#include "text.h"
 
 namespace win32 {
 
@@ -46,7 +47,7 @@ void Sound::play() {
     // The player keeps reading the memory of a playing sound: stop it before the buffer goes.
     if (m_played) PlaySoundW(nullptr, nullptr, 0);
     m_played = true;
-    m_file = readsoundfile(kSoundFile);
+    m_file = readsoundfile(widen(presentation::kSoundFile).c_str());
     // PlaySound reports success for a file it cannot play, so the bytes are checked here and
     // played from memory: what was checked is what plays.
     const void* sound = presentation::iscompletewave(m_file) ? m_file.data() : builtinsound();

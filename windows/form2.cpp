@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "pet/statistics.h"
 #include "windows/controls.h"
 #include "windows/look.h"
 
@@ -13,8 +12,8 @@ namespace windows {
 
 using namespace presentation;
 
-Form2::Form2(const pet::PetRecord& record, QWidget* parent)
-    : QWidget(parent, windowflags(kStatisticsFrame)), m_record(record) {
+Form2::Form2(const StatisticsSource& source, QWidget* parent)
+    : QWidget(parent, windowflags(kStatisticsFrame)), m_source(source) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qtext(kStatisticsTitle));
@@ -28,7 +27,7 @@ Form2::Form2(const pet::PetRecord& record, QWidget* parent)
                                                      : makebutton(this, c);
     }
     constexpr auto order = focusorder(kForm2);
-    setfocusorder(m_controls.data(), order.data(), order.size());
+    setfocusorder(m_controls.data(), order);
 
     auto* command1 = static_cast<QPushButton*>(m_controls[kOnTopButton]);
     auto* close = static_cast<QPushButton*>(m_controls[kCloseButton]);
@@ -42,7 +41,7 @@ Form2::Form2(const pet::PetRecord& record, QWidget* parent)
     // nothing. Either way the main window decides and the checked state then follows isontop
     // (which also takes back a toggle the main window ignored).
     connect(command1, &QPushButton::toggled, this, [this](bool checked) {
-        if (checked == (m_record.isontop == pet::kTrue)) return;
+        if (checked == m_source.keptontop()) return;
         emit command1clicked();
         showontop();
     });
@@ -56,7 +55,7 @@ Form2::Form2(const pet::PetRecord& record, QWidget* parent)
 }
 
 void Form2::loadform2() {
-    const pet::StatsTexts t = pet::statstexts(m_record);
+    const pet::StatsTexts t = m_source.statstexts();
     const std::pair<Form2Control, const std::string&> texts[] = {{klAge, t.age},
                                                                  {klFood, t.food},
                                                                  {klDead, t.alive},
@@ -71,7 +70,7 @@ void Form2::setontopcaption(const QString& caption) {
 }
 
 void Form2::showontop() {
-    static_cast<QPushButton*>(m_controls[kOnTopButton])->setChecked(m_record.isontop == pet::kTrue);
+    static_cast<QPushButton*>(m_controls[kOnTopButton])->setChecked(m_source.keptontop());
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

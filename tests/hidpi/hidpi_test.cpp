@@ -3,53 +3,24 @@
 // painted pixel for pixel as the shared dot geometry says, with a blank screen as light as at
 // 96 dpi. A blurred dot would show mixed colours at its edges; a dot painted in logical units,
 // squares of uneven size or off the geometry's grid.
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "app/form1.h"
 #include "presentation/dotgeometry.h"
 #include "presentation/layout.h"
-#include "storage/savefile.h"
+#include "tests/gui/guifixture.h"
 #include "tests/support/controlleraccess.h"
 
 namespace {
-
-// A living pet with droppings pending: the front picture and the droppings icon on screen.
-pet::PetRecord petwithdroppings() {
-    pet::PetRecord r;
-    r.time = 300;
-    r.lifetime = 20000;
-    r.eventtime = 299;
-    r.sleeptime = 1500;
-    r.eventtype = "poo";
-    r.age = 1234;
-    r.ageshown = 1234;
-    r.sickflag = pet::kTrue;
-    r.foodamount = 6;
-    r.mood = 6;
-    r.behaviour = 6;
-    return r;
-}
-
-QRgb border(display::DotLook look) {
-    switch (look) {
-        case display::DotLook::Unlit:
-            return qRgb(0xC6, 0xDC, 0xF4);
-        case display::DotLook::SwitchedOff:
-            return qRgb(0x7A, 0x9C, 0x9E);
-        default:
-            return qRgb(0, 0, 0);
-    }
-}
 
 // Device pixels under the panels: a panel's edges land on its logical edges times the ratio,
 // rounded to the nearest device pixel, halves up.
@@ -83,7 +54,7 @@ QRgb expected(const presentation::DotGeometry& g, const display::DotGrid& grid, 
     for (int k = 0; k < display::kDotCount; ++k) {
         if (!within(g.dot(k), px, py)) continue;
         if (within(g.centreof(k), px, py)) return qRgb(0, 0, 0);
-        return border(grid.look(k));
+        return guitest::ring(grid.look(k));
     }
     return background;
 }
@@ -95,11 +66,13 @@ class HiDpiTest : public QObject {
 
   private slots:
     void init() {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(storage::savedata(petwithdroppings(), storage::kFileName).ok());
+        m_dir = std::make_unique<guitest::WorkDir>();
+        // A living pet with droppings pending: the front picture and the droppings icon on
+        // screen.
+        guitest::savepet(guitest::runningpet(true, "poo"));
         m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     }
+    void cleanup() { m_dir.reset(); }
 
     void layoutkeepsitslogicalsize() {
         app::Form1 form;
@@ -265,7 +238,7 @@ class HiDpiTest : public QObject {
     }
 
   private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<guitest::WorkDir> m_dir;
     double m_ratio = 1;
 };
 

@@ -4,11 +4,8 @@
 #include "presentation/controller.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,7 +15,11 @@
 #include "presentation/screenwords.h"
 #include "presentation/strings.h"
 #include "storage/savefile.h"
+#include "tests/support/bytes.h"
 #include "tests/support/controlleraccess.h"
+#include "tests/support/pets.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
@@ -93,13 +94,7 @@ struct FakeFront final : presentation::Frontend {
 
 class ControllerTest : public ::testing::Test {
   protected:
-    ControllerTest()
-        : dir(fs::temp_directory_path() /
-              ("tuvik-controller-" + std::to_string(::getpid()) + "-" + std::to_string(++serial))),
-          file(dir / storage::kFileName) {
-        fs::create_directories(dir);
-    }
-    ~ControllerTest() override { fs::remove_all(dir); }
+    ControllerTest() : file(dir.file()) {}
 
     // A program started on this folder (after the file was prepared): the start-up sequence
     // alone, without the folder's lock or a window.
@@ -112,20 +107,9 @@ class ControllerTest : public ::testing::Test {
     pet::PetRecord& record() { return ControllerTestAccess::record(*controller); }
     // A living pet past its greeting, saved where the program will find it.
     void savedpet(std::int16_t time = 700) {
-        pet::PetRecord r;
+        pet::PetRecord r = testsupport::livingpet();
         r.time = time;
-        r.lifetime = 20000;
-        r.age = 100;
-        r.eventtime = 30000;
-        r.sleeptime = 30000;
-        r.foodamount = 5;
-        r.mood = 5;
-        r.behaviour = 5;
         ASSERT_TRUE(storage::savedata(r, file).ok());
-    }
-    static std::string bytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     pet::PetRecord ondisk() const {
         pet::PetRecord r;
@@ -146,8 +130,7 @@ class ControllerTest : public ::testing::Test {
         return out;
     }
 
-    static inline std::atomic<int> serial{0};
-    fs::path dir;
+    testsupport::ScratchDir dir{testsupport::testname()};
     fs::path file;
     FakeFront front;
     pet::Generator random;
@@ -349,7 +332,7 @@ TEST_F(ControllerTest, StartReadsThePetShowsTheWindowThenReports) {
 
 TEST_F(ControllerTest, SecondToyOnTheFolderSaysSoBringsTheFirstForwardAndQuits) {
     savedpet();
-    const std::string before = bytes(file);
+    const testsupport::Bytes before = testsupport::readbytes(file);
     FakeFront firstfront;
     Controller first(firstfront, random, file);
     ASSERT_EQ(first.start(), Controller::Start::Runs);
@@ -368,11 +351,11 @@ TEST_F(ControllerTest, SecondToyOnTheFolderSaysSoBringsTheFirstForwardAndQuits) 
     EXPECT_TRUE(controller->closerequested());
     controller->signalled();
     controller->ending();
-    EXPECT_EQ(bytes(file), before);
+    EXPECT_EQ(testsupport::readbytes(file), before);
     takecalls();
 
     first.press(Key::Exit);  // the first toy goes on and saves as before
-    EXPECT_NE(bytes(file), before);
+    EXPECT_NE(testsupport::readbytes(file), before);
 }
 
 // Every change hands the front end the screen's words once, as they are after the change;

@@ -1,28 +1,25 @@
-// How the dot screen looks on the main window's surface.
+// How the dot screen looks on the main window's surface: painted in device pixels from the
+// shared dot geometry, so that every dot is a sharp square at any scale.
 #pragma once
 
-#include <QColor>
 #include <QRect>
 
 #include "display/dotgrid.h"
+#include "presentation/dotgeometry.h"
 
 class QPainter;
 
 namespace app {
 
-// The square of dot index (0..224) in the main window's client area (presentation::dotrect).
-QRect dotrect(int index);
+// The rectangle, in the window's logical pixels, that holds the device pixels of the dots'
+// rectangle (DotGeometry::around): what to repaint for them; empty when none of them shows.
+QRect repaintrect(const presentation::DotGeometry& geometry,
+                  const display::DotGrid::ChangeSet& dots);
 
-// Border colour of a dot (presentation::bordercolour); the interior is black whatever the look.
-QColor bordercolour(display::DotLook look);
-
-// The one rectangle to repaint for the given dots: around all their squares, cut to the part of
-// the screen the panels leave visible; empty when none of them can be seen. The screen is 59 x 56
-// pixels, so repainting the dots in between costs less than sending more rectangles to the
-// window system.
-QRect repaintrect(const display::DotGrid::ChangeSet& dots);
-
-// Paints every dot whose square meets the area: a one-pixel border ring around a black interior.
-void paintdots(QPainter& painter, const display::DotGrid& grid, const QRect& area);
+// Paints every dot that meets the area (logical pixels) through a painter on the main window:
+// a ring in the dot's border colour around its centre, both in device pixels. The panels
+// cover them where they cover them at 96 dpi.
+void paintdots(QPainter& painter, const presentation::DotGeometry& geometry,
+               const display::DotGrid& grid, const QRect& area);
 
 }  // namespace app

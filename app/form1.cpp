@@ -17,9 +17,8 @@
 #include "app/keepontop.h"
 #include "app/logline.h"
 #include "presentation/layout.h"
-#include "presentation/screenwords.h"
 #include "presentation/strings.h"
-#include "presentation/topmost.h"
+#include "presentation/tickperiod.h"
 #include "windows/controls.h"
 
 namespace app {
@@ -31,7 +30,7 @@ using presentation::Question;
 using windows::qtext;
 
 // Shows a window, or raises it when it is already showing.
-void bringforward(QWidget& window) {
+void raisewindow(QWidget& window) {
     if (window.isVisible()) {
         window.raise();
     } else {
@@ -40,19 +39,10 @@ void bringforward(QWidget& window) {
     window.activateWindow();
 }
 
-// The clock's period: a second, or TUVIK_TICK_MS milliseconds, a test aid that lets a test
-// play minutes of a pet's life in seconds.
-int tickperiod() {
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("TUVIK_TICK_MS", &ok);
-    return ok && ms > 0 ? ms : 1000;
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, windows::windowflags(presentation::kMainFrame)),
       m_controller(*this, m_random) {
     using presentation::kMainClient;
     setObjectName(QStringLiteral("Form1"));
@@ -61,7 +51,6 @@ Form1::Form1(QWidget* parent)
     setAutoFillBackground(true);
     setGeometry(kMainClient.left, kMainClient.top, kMainClient.width, kMainClient.height);
     setFixedSize(kMainClient.width, kMainClient.height);
-    presentation::setkeepontop(&keepontop);
     keepframehints(*this);
 
     loadresources();
@@ -71,31 +60,18 @@ Form1::Form1(QWidget* parent)
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer"));
-    m_timer->setInterval(tickperiod());
+    m_timer->setInterval(presentation::tickperiod());
     connect(m_timer, &QTimer::timeout, this, &Form1::timertick);
     m_sound = new SoundCue(this);
 
     for (const presentation::KeyControl& key : presentation::kKeys) {
         QPushButton* button = m_skin.keys[static_cast<std::size_t>(key.key)];
-        connect(button, &QPushButton::clicked, this, [this, which = key.key] {
-            m_controller.press(which);
-            sayscreen();
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, which = key.key] { m_controller.press(which); });
         // The letter clicks the key, so the click shows as it would with the mouse.
         auto* shortcut = new QShortcut(QKeySequence(QChar::fromLatin1(key.letter)), this);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     }
-
-    m_claimed = m_controller.claimfolder();
-    if (!m_claimed) return;
-    auto* beacon = new Beacon(QDir::currentPath(), this);
-    connect(beacon, &Beacon::called, this, [this] {
-        if (isMinimized()) showNormal();
-        raise();
-        activateWindow();
-    });
-    m_controller.startup();
-    sayscreen();
 }
 
 Form1::~Form1() {
@@ -107,24 +83,30 @@ Form1::~Form1() {
 
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintdots(painter, m_controller.grid(), event->rect());
+    paintdots(painter, dotgeometry(), m_controller.grid(), event->rect());
+}
+
+const presentation::DotGeometry& Form1::dotgeometry() {
+    // Worked out again only when the window moves to a screen of another scale.
+    const double scale = devicePixelRatioF();
+    if (!m_dotgeometry || m_dotgeometry->scale != scale)
+        m_dotgeometry = presentation::dotgeometry(scale);
+    return *m_dotgeometry;
 }
 
 void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
-    const QRect changed = repaintrect(dots);
+    const QRect changed = repaintrect(dotgeometry(), dots);
     if (!changed.isEmpty()) update(changed);
 }
 
-void Form1::sayscreen() {
-    m_screen->setwords(QString::fromStdString(
-        presentation::screenwords(m_controller.record(), m_controller.tuvik().clockrunning())));
+void Form1::screenchanged(const std::string& words) {
+    m_screen->setwords(QString::fromStdString(words));
 }
 
 // --- clock and sound ------------------------------------------------------------------------
 
 void Form1::timertick() {
     m_controller.tick();
-    sayscreen();
 }
 
 void Form1::startclock() {
@@ -142,17 +124,17 @@ void Form1::soundcue() {
 // --- keeping on top -------------------------------------------------------------------------
 
 void Form1::ontop() {
-    presentation::settopmost(static_cast<presentation::WindowHandle>(winId()), -1);
+    keepontop(*this, true);
 }
 
 void Form1::notontop() {
-    presentation::settopmost(static_cast<presentation::WindowHandle>(winId()), 0);
+    keepontop(*this, false);
 }
 
 // --- statistics and options windows ---------------------------------------------------------
 
 void Form1::createform2() {
-    m_form2 = new windows::Form2(m_controller.record());
+    m_form2 = new windows::Form2(m_controller);
     connect(m_form2, &windows::Form2::command1clicked, this, [this] {
         const std::string_view caption = m_controller.ontoptoggle();
         if (!caption.empty() && m_form2) m_form2->setontopcaption(qtext(caption));
@@ -168,21 +150,19 @@ void Form1::loadform2() {
 void Form1::showcompanion(Companion window) {
     if (window == Companion::Statistics) {
         if (!m_form2) createform2();
-        bringforward(*m_form2);
+        raisewindow(*m_form2);
         return;
     }
     if (!m_form3) {
         m_form3 = new windows::Form3();
-        connect(m_form3, &windows::Form3::feedclicked, this, [this] {
-            m_controller.feedclicked();
-            sayscreen();
-        });
+        connect(m_form3, &windows::Form3::feedclicked, this,
+                [this] { m_controller.feedclicked(); });
         connect(m_form3, &windows::Form3::spankclicked, this,
                 [this] { m_controller.spankclicked(); });
         connect(m_form3, &windows::Form3::petclicked, this, [this] { m_controller.petclicked(); });
         connect(m_form3, &windows::Form3::closing, this, [this] { m_form3 = nullptr; });
     }
-    bringforward(*m_form3);
+    raisewindow(*m_form3);
 }
 
 void Form1::closecompanion(Companion window) {
@@ -206,10 +186,8 @@ void Form1::ask(Question question, const std::string& text) {
         box->setObjectName(QStringLiteral("savefailedbox"));
         m_savebox = box;
     }
-    connect(box, &QMessageBox::finished, this, [this, box, question] {
-        m_controller.answer(question, answeredyes(*box));
-        sayscreen();
-    });
+    connect(box, &QMessageBox::finished, this,
+            [this, box, question] { m_controller.answer(question, answeredyes(*box)); });
     box->show();
 }
 
@@ -231,6 +209,13 @@ void Form1::inform(const std::string& text) {
     box->setObjectName(QStringLiteral("reportbox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
+}
+
+void Form1::informandwait(const std::string& text) {
+    QMessageBox box;
+    setupbox(box, presentation::Box::FolderBusy, QString::fromStdString(text));
+    box.setObjectName(QStringLiteral("folderbusybox"));
+    box.exec();
 }
 
 void Form1::log(const std::string& line) {
@@ -275,9 +260,19 @@ void Form1::quitsignal() {
 
 // --- start-up -------------------------------------------------------------------------------
 
-void Form1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    QTimer::singleShot(0, this, [this] { m_controller.shown(); });
+void Form1::showwindow() {
+    // From now on a second toy started on this folder can call this one forward.
+    auto* beacon = new Beacon(QDir::currentPath(), this);
+    connect(beacon, &Beacon::called, this, [this] {
+        if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
+    });
+    show();
+}
+
+void Form1::bringforward() {
+    Beacon::call(QDir::currentPath());
 }
 
 }  // namespace app

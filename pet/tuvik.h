@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "display/dotgrid.h"
+#include "display/picturetable.h"
 #include "pet/host.h"
 #include "pet/random.h"
 #include "pet/record.h"
@@ -43,21 +44,8 @@ class Tuvik {
     void dotoffswap(double ycoord, double xcoord) { m_grid.dotoffswap(ycoord, xcoord); }
     void alldotsoff() { m_grid.alldotsoff(); }
 
-    // Letters, pictures and icons.
-    void makeH();
-    void makeI();
-    void tuvikleft();
-    void movetuvikleft();
-    void tuvikfront();
-    void tuviksleep();
-    void animatez();
-    void sick();
-    void poop();
-    void hungryon();
-    void hungryoff();
-    void exclaimon();
-    void exclaimoff();
-    void addcross();
+    // A letter, picture or icon of display::kPictures.
+    void draw(const display::Picture& picture) { display::draw(m_grid, picture); }
 
     // The clock's tick handler, the greeting and the life tick.
     void clocktick();

@@ -101,10 +101,11 @@ constexpr Rect keyinclient(const KeyControl& k) {
 
 // --- the dots --------------------------------------------------------------------------------
 
-// Every dot is drawn 3 x 3 pixels with a one-pixel border ring around a black interior. The
-// dots 1..98 are 10/3 pixels wide in the model; rounded to whole pixels they cover the same 3
-// pixels (their extra third falls into the gap).
+// At 96 dpi every dot is drawn 3 x 3 pixels with a one-pixel border ring around a black
+// interior. The dots 1..98 are 10/3 pixels wide in the model; rounded to whole pixels they
+// cover the same 3 pixels (their extra third falls into the gap). Other scales: dotgeometry.h.
 inline constexpr int kDotSize = 3;
+inline constexpr int kDotRing = 1;
 inline constexpr int kDotPitch = 4;
 inline constexpr int kFirstDotLeft = 50;
 inline constexpr int kFirstDotTop = 40;
@@ -130,6 +131,8 @@ constexpr Colour bordercolour(display::DotLook look) {
 
 // The opening between the panels where the dots show.
 inline constexpr Rect kScreenOpening{49, 39, 59, 56};
+// What a screen reader says the dot screen is; its name is what it shows (screenwords).
+inline constexpr std::string_view kDotScreenDescription = "The toy's dot screen";
 
 // --- the companion windows -------------------------------------------------------------------
 
@@ -149,6 +152,10 @@ struct Control {
 };
 
 inline constexpr std::string_view kStatisticsTitle = "Statistics";
+// What the on-top button does, for assistive technology. Its name is its caption, as seen and
+// spoken; its checked state says whether the toy is kept on top.
+inline constexpr std::string_view kOnTopDescription =
+    "Keeps the toy above all other windows while checked";
 inline constexpr Rect kStatisticsClient{0, 0, 330, 247};
 
 enum Form2Control : std::size_t {

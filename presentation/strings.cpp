@@ -16,12 +16,6 @@ std::string autosavefailedreport(const storage::Status& failure) {
            "toy tries again every minute and says nothing more until a save works.";
 }
 
-std::string folderbusyreport(const storage::FolderLock& lock) {
-    return lock.message() +
-           "\n\nA tuvik already lives there. Only one toy at a time can look after it, so this "
-           "one closes without touching it.";
-}
-
 std::string startupreport(const storage::Status& status, bool petgoeson) {
     return status.message() + (petgoeson
                                    ? "\n\nYour tuvik goes on from what could be read."

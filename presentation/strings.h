@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "storage/folderlock.h"
 #include "storage/savefile.h"
 
 namespace presentation {
@@ -16,12 +15,15 @@ inline constexpr std::string_view kResetQuestion = "Do you really want to reset 
 // The first line of the box of a menu start that cannot start; the launcher's reason follows.
 inline constexpr std::string_view kCannotStart = "Virtual Tuvik cannot start.";
 
+// Why a second toy started on a folder closes again at once.
+inline constexpr std::string_view kFolderTakenReport =
+    "Another Virtual Tuvik is already looking after the pet in this folder.\n\nOnly one toy at a "
+    "time can look after a pet, so this one closes without touching it.";
+
 // The texts of the boxes about the pet file (boxes.h gives their titles and buttons).
 std::string quitunsavedquestion(const storage::Status& failure);
 std::string endsessionunsavedquestion(const storage::Status& failure);
 std::string autosavefailedreport(const storage::Status& failure);
-// Why a second toy started on a folder closes again at once.
-std::string folderbusyreport(const storage::FolderLock& lock);
 // The report after the window appears when the file could not be read (or was damaged);
 // petgoeson says whether a living pet came out of it all the same.
 std::string startupreport(const storage::Status& status, bool petgoeson);

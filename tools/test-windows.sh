@@ -91,7 +91,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
+# Large enough for the main window at 288 dpi, which keeps its place scaled: (102, 903).
+Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_known() { grep -q '^[0-9]' "$run/display"; }
 poll 20 display_known || { echo "test-windows: Xvfb did not start" >&2; cat "$run/xvfb.log" >&2; exit 1; }
@@ -125,11 +126,13 @@ fi
 # A persistent server keeps the prefix warm for every start below.
 "$wineserver" -p 2>/dev/null || true
 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
+# 96 dpi, also where an earlier run ended inside the DPI case.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 
 probe="$work/probe.exe"
 if [ ! "$probe" -nt "$top/tests/win32/probe.c" ]; then
   x86_64-w64-mingw32-gcc-posix -std=c11 -O1 -Wall -Wextra -municode -static \
-    "$top/tests/win32/probe.c" -o "$probe" -lole32 -luuid
+    "$top/tests/win32/probe.c" -o "$probe" -luuid -loleacc -loleaut32 -lole32
 fi
 probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 
@@ -278,6 +281,16 @@ expect_screen() {
   return 1
 }
 
+# acc_is TITLE CONTROL WANT: what a screen reader reads of the control, as
+# "name|role|checked yes/no|description", is WANT.
+acc_seen=""
+acc_is() {
+  local line name role state description
+  line=$(probe acc "$1" "$2") || return 1
+  IFS='|' read -r name role state description <<<"$line"
+  acc_seen="$name|$role|checked $( (( 0x${state:-0} & 0x10 )) && echo yes || echo no)|$description"
+  [ "$acc_seen" = "$3" ]
+}
 wm_state_has_above() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'; }
 wm_state_lacks_above() { ! wm_state_has_above; }
 child_text_is() { probe texts "$1" | cut -d'|' -f2- | sed 's/&//g' | grep -Fxq -- "$2"; }
@@ -359,8 +372,15 @@ if start "$dir"; then
       fail "statistics: the window's texts are not the driver's $(head -n 1 "$run/stats.txt"); it shows:"
       sed 's/^/    /' <<<"$texts" >&2
     fi
+    # A screen reader reads a check button named by its caption (role 0x2c, checked 0x10).
+    ontop_read="Keeps the toy above all other windows while checked"
+    acc_is "Statistics" "Not on top" "Not on top|2c|checked no|$ontop_read" ||
+      fail "the on-top button reads \"$acc_seen\" to a screen reader"
     if probe click "Statistics" "Not on top" && poll 5 wm_state_has_above && poll 5 child_text_is "Statistics" "on top"; then
       note "on top: _NET_WM_STATE_ABOVE set, the button reads \"on top\""
+      if poll 5 acc_is "Statistics" "on top" "on top|2c|checked yes|$ontop_read"; then
+        note "screen reader: $acc_seen"
+      else fail "after the click the on-top button reads \"$acc_seen\" to a screen reader"; fi
       if probe click "Statistics" "on top" && poll 5 wm_state_lacks_above && poll 5 child_text_is "Statistics" "Not on top"; then
         note "not on top: _NET_WM_STATE_ABOVE cleared"
       else fail "the second click of the on-top button did not clear _NET_WM_STATE_ABOVE"; fi
@@ -448,6 +468,144 @@ if start "$dir"; then
   file_size_is "$dir/ctuvik.dat" 2176 || fail "X after the reset did not save the new pet"
 fi
 
+echo "== the dot screen at every DPI: one look, as light as at 96 dpi"
+# Wine's DPI is the prefix's LogPixels, read when a program starts. A clock of 100 ms brings the
+# greeting's lit dots at once after a reset.
+logpixels() { "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+dotscreen_ok() {  # dotscreen_ok MODE: the client area's dot screen passes tests/win32/dotscreen.py
+  local c
+  c=$(probe client "$main_title") || return 1
+  read -r cx cy cw ch <<<"$c"
+  import -silent -window root -crop "${cw}x${ch}+${cx}+${cy}" -depth 8 rgb:"$run/dots.rgb" 2>/dev/null &&
+    dots_seen=$(python3 "$top/tests/win32/dotscreen.py" "$run/dots.rgb" "$cw" "$ch" "$dpi" "$1" 2>&1)
+}
+mean96=""
+for dpi in 96 120 144 168 192 288; do
+  logpixels "$dpi"
+  dir=$(fresh "dpi$dpi")
+  TUVIK_TICK_MS=100 start "$dir" || continue
+  if poll 5 dotscreen_ok blank; then
+    mean=$(sed -n 's/.*mean \([0-9.]*\).*/\1/p' <<<"$dots_seen")
+    [ -n "$mean96" ] || mean96=$mean
+    if awk -v a="$mean" -v b="$mean96" 'BEGIN { d = a - b; exit !(d <= 10 && d >= -10) }'; then
+      note "$dpi dpi, blank: $dots_seen"
+    else fail "$dpi dpi: the blank screen's mean $mean is not within 10 of 96 dpi's $mean96 ($dots_seen)"; fi
+  else fail "$dpi dpi, blank: $dots_seen"; fi
+  press i
+  if poll 10 window_shown "Reset tuvik?"; then
+    probe click "Reset tuvik?" "Yes"
+    if poll 5 dotscreen_ok lit; then note "$dpi dpi, lit: $dots_seen"; else fail "$dpi dpi, lit: $dots_seen"; fi
+    if [ "$dpi" = 96 ]; then
+      # The window's monitor changes to 144 dpi (WM_DPICHANGED, sent as Windows would).
+      probe dpi "$main_title" 144
+      dpi=144
+      if poll 5 dotscreen_ok lit; then note "after WM_DPICHANGED to 144 dpi, lit: $dots_seen"
+      else fail "after WM_DPICHANGED to 144 dpi: $dots_seen"; fi
+    fi
+  else fail "$dpi dpi: i did not ask \"Reset tuvik?\""; fi
+  press x
+  poll 10 window_gone "$main_title" || fail "X did not close the main window at $dpi dpi"
+  finish
+done
+logpixels 96
+
+echo "== a screen reader follows the dot screen: a trouble, R, a reset"
+# The dot screen is a graphic (role 0x28) named with what it shows; each change is announced
+# (EVENT_OBJECT_NAMECHANGE), which probe watch hears from outside as a screen reader does.
+dir=$(fresh reader "$run/poo.dat")
+announced() { tr -d '\r' <"$run/announced.txt" | grep -Fxq -- "$1"; }
+screen_named() { probe acc "$main_title" "#VirtualTuvikDotScreen" | cut -d'|' -f1,2 | grep -Fxq -- "$1"; }
+if TUVIK_TICK_MS=100 start "$dir"; then
+  droppings="Your tuvik sits beside its droppings. Press R to clean up."
+  if poll 5 screen_named "$droppings|28"; then note "screen reader: the dot screen reads \"$droppings\""
+  else fail "the dot screen does not read \"$droppings\" as a graphic: $(probe acc "$main_title" "#VirtualTuvikDotScreen")"; fi
+  "$wine" "$probe" watch "$main_title" "#VirtualTuvikDotScreen" 20 >"$run/announced.txt" 2>/dev/null &
+  watcher=$!
+  poll 10 announced watching || fail "the event watcher did not start"
+  press r
+  poll 5 announced "Your tuvik is walking." || fail "R: no \"Your tuvik is walking.\" announced"
+  press i
+  if poll 10 window_shown "Reset tuvik?"; then
+    probe click "Reset tuvik?" "Yes"
+    for said in "Greeting: the letter H." "Greeting: the letter I."; do
+      poll 5 announced "$said" || fail "the reset: no \"$said\" announced"
+    done
+  else fail "i did not ask \"Reset tuvik?\""; fi
+  note "announced: $(tr -d '\r' <"$run/announced.txt" | grep -v '^watching$' | paste -sd'|' - | sed 's/|/ | /g')"
+  kill "$watcher" 2>/dev/null || true
+  wait "$watcher" 2>/dev/null || true
+  press x
+  poll 10 window_gone "$main_title" || fail "X did not close the main window"
+  finish
+fi
+
+echo "== one look: the three windows of both programs, pixel by pixel"
+# The Qt program beside the driver's build (or TUVIK_QT_PROGRAM) shows the same states on the
+# same display: a walking pet whose clock does not tick, its statistics, the options window
+# with the feed button focused. Pixels may differ only where the platform draws for itself
+# (look-areas: its push buttons, the texts in its fonts) and in its shade of the button face.
+qt_program="${TUVIK_QT_PROGRAM:-$(dirname "$driver")/../app/virtual-tuvik}"
+look_areas="${TUVIK_LOOK_AREAS:-$(dirname "$driver")/../tests/win32/look-areas}"
+# capture NAME TITLE X Y W H: the client area at (X, Y) on the screen into NAME.rgb.
+capture() { import -silent -window root -crop "${5}x${6}+${3}+${4}" -depth 8 rgb:"$run/$1.rgb"; }
+qt_capture() {  # qt_capture NAME TITLE: a Qt window is its client area
+  local x=0 y=0 w=0 h=0
+  qt_id=""
+  qt_found() { qt_id=$(window_id "$1"); [ -n "$qt_id" ]; }
+  poll 5 qt_found "$2" || return 1
+  local id=$qt_id
+  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+  capture "$1" "$2" "$x" "$y" "$w" "$h"
+}
+win_capture() {  # win_capture NAME TITLE: Win32 says where the client area is
+  local c
+  c=$(probe client "$2") || return 1
+  read -r cx cy cw ch <<<"$c"
+  capture "$1" "$2" "$cx" "$cy" "$cw" "$ch"
+}
+# show_three qt|win: the main window, then L's statistics, then R's options, each captured.
+show_three() {
+  ${1}_capture "$1-main" "$main_title"
+  press l
+  poll 10 window_shown "Statistics" || { fail "$1: L did not open the statistics window"; return 1; }
+  sleep 0.5  # nothing to poll for: the window's first paint
+  ${1}_capture "$1-statistics" "Statistics"
+  press r
+  poll 10 window_shown "tuvik options!" || { fail "$1: R did not open the options window"; return 1; }
+  sleep 0.5
+  ${1}_capture "$1-options" "tuvik options!"
+}
+if [ -x "$qt_program" ] && [ -x "$look_areas" ]; then
+  dir=$(fresh look-qt "$run/walk.dat")
+  (cd "$dir" && TUVIK_TICK_MS=2000000000 QT_QPA_PLATFORM=xcb exec "$qt_program") >"$run/qt.log" 2>&1 &
+  qt_pid=$!
+  if poll 20 window_shown "$main_title"; then
+    main=$(window_id "$main_title")
+    show_three qt || fail "the Qt program: the three windows were not all captured"
+  else fail "the Qt program's window did not appear"; fi
+  kill "$qt_pid" 2>/dev/null || true
+  wait "$qt_pid" 2>/dev/null || true
+  poll 10 window_gone "$main_title" || true
+  dir=$(fresh look-win "$run/walk.dat")
+  if TUVIK_TICK_MS=2000000000 start "$dir"; then
+    show_three win || fail "the Windows program: the three windows were not all captured"
+    press x
+    poll 10 window_gone "$main_title" || fail "X did not close the main window"
+    finish
+  fi
+  for w in main:158:149:49,39 statistics:330:247 options:237:101; do
+    IFS=: read -r name width height face <<<"$w"
+    "$look_areas" "$name" >"$run/$name.areas"
+    if [ -f "$run/qt-$name.rgb" ] && [ -f "$run/win-$name.rgb" ]; then
+      python3 "$top/tests/win32/compare.py" "$name" "$width" "$height" "$run/qt-$name.rgb" \
+        "$run/win-$name.rgb" "$run/$name.areas" $face | sed 's/^/  /' ||
+        fail "one look: the $name window differs outside the platform's own drawing"
+    fi
+  done
+else
+  note "one look: skipped, no Qt program at $qt_program or no $look_areas"
+fi
+
 echo "== the end of the Windows session saves the pet"
 dir=$(fresh session "$run/walk.dat")
 if start "$dir"; then
@@ -486,6 +644,7 @@ if start "$dir"; then
   fi
   wait "$second_pid" 2>/dev/null || true
   cmp -s "$dir/ctuvik.dat" "$run/second.before" || fail "the second toy changed ctuvik.dat"
+  grep -q 'already open' "$run/second.log" || fail "the second toy wrote no reason to standard error: $(cat "$run/second.log")"
   window_shown "$main_title" || fail "the first toy's window went away"
   press x
   poll 10 window_gone "$main_title" || fail "X did not close the first toy"

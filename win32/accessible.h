@@ -1,32 +1,38 @@
-// Accessible names for controls whose window text is only a letter (the keys of the toy):
-// set through the system's accessibility property service, so that screen readers say what a
-// key does. Where the service is missing, the window text stays the name.
+// What a screen reader reads of the program's windows and controls. A window given facts here
+// answers WM_GETOBJECT for its client area with the system's own accessible object, in which the
+// facts stand for name, role, state and description; everything else (place, parent, children,
+// default action) stays the system's. Controls of the system's classes are subclassed for it.
 #pragma once
 
 #include <windows.h>
 
-#include <string_view>
-#include <vector>
-
-struct IAccPropServices;
+#include <string>
 
 namespace win32 {
 
-class AccessibleNames {
-  public:
-    AccessibleNames();
-    ~AccessibleNames();
-    AccessibleNames(const AccessibleNames&) = delete;
-    AccessibleNames& operator=(const AccessibleNames&) = delete;
+struct AccessibleFacts {
+    std::wstring name;         // empty: the window text, as the system says it
+    long role = 0;             // a ROLE_SYSTEM_ value; 0: the system's
+    std::wstring description;  // empty: the system's
+    bool checkable = false;    // a check button: its checked state follows `checked`
+    bool checked = false;
+    bool focusable = false;  // reachable by the keyboard focus
+};
 
-    void set(HWND control, std::wstring_view name);
-    // Takes back every name set; called before the controls are destroyed.
-    void clear();
+// COM for the thread, as the accessible objects need it; released with the object.
+class ComApartment {
+  public:
+    ComApartment();
+    ~ComApartment();
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
 
   private:
-    IAccPropServices* m_service = nullptr;
-    bool m_com = false;
-    std::vector<HWND> m_named;
+    bool m_initialised = false;
 };
+
+// Gives a window its facts (replacing those it had) and tells assistive technology of a new
+// name or state. They go with the window.
+void setaccessible(HWND window, const AccessibleFacts& facts);
 
 }  // namespace win32

@@ -4,6 +4,7 @@
 
 #include "dpi.h"
 #include "facebutton.h"
+#include "presentation/look.h"
 #include "resource.h"
 #include "text.h"
 
@@ -192,7 +193,7 @@ LRESULT Companion::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CTLCOLORBTN: {
             HDC dc = reinterpret_cast<HDC>(wparam);
             SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetTextColor(dc, colourref(presentation::kTextColour));
             return reinterpret_cast<LRESULT>(m_background.get());
         }
         case WM_ACTIVATE:

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "presentation/geometry.h"
+#include "presentation/look.h"
 #include "scale.h"
 
 namespace win32 {
@@ -22,6 +23,29 @@ UINT pointdpi(POINT point);
 RECT scaledrect(const presentation::Rect& r, UINT dpi);
 inline RECT torect(const Edges& e) {
     return {e.left, e.top, e.right, e.bottom};
+}
+inline RECT torect(const presentation::Rect& r) {
+    return {r.left, r.top, r.right(), r.bottom()};
+}
+
+// The window styles of a kind of frame. Windows of the toy clip their children.
+struct FrameStyle {
+    DWORD style;
+    DWORD exstyle;
+};
+constexpr FrameStyle framestyle(presentation::Frame frame) {
+    switch (frame) {
+        case presentation::Frame::Tool:
+            // A caption without title-bar controls; a taskbar button, so that it can be found
+            // and closed from there.
+            return {WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN,
+                    WS_EX_TOOLWINDOW | WS_EX_APPWINDOW};
+        case presentation::Frame::Resizable:
+            return {WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0};
+        case presentation::Frame::Fixed:
+            return {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0};
+    }
+    return {WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0};
 }
 
 // The frame around a client area of the given size at this DPI.

@@ -4,24 +4,40 @@
 
 #include "dpi.h"
 #include "owners.h"
+#include "presentation/look.h"
 #include "screen.h"
 
 namespace win32 {
 
 namespace {
 
-constexpr int kBevel = 1;
-constexpr int kMargin = 2;  // between the bevel and the caption
-constexpr int kPictureGap = 1;
+COLORREF colourref(const presentation::Colour& c) {
+    return RGB(c.red, c.green, c.blue);
+}
 
 COLORREF lighter(const presentation::Colour& c) {
-    auto up = [](int v) { return static_cast<BYTE>(v + (255 - v) * 2 / 5); };
-    return RGB(up(c.red), up(c.green), up(c.blue));
+    return colourref(presentation::bevellight(c));
 }
 
 COLORREF darker(const presentation::Colour& c) {
-    auto down = [](int v) { return static_cast<BYTE>(v * 2 / 5); };
-    return RGB(down(c.red), down(c.green), down(c.blue));
+    return colourref(presentation::beveldark(c));
+}
+
+// The dotted focus frame: every other pixel of its ring, from its top-left corner.
+void focusframe(HDC dc, const RECT& frame) {
+    const COLORREF colour = colourref(presentation::kFocusColour);
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    auto dot = [&](int x, int y) {
+        if (presentation::focusdot(x, y)) SetPixelV(dc, frame.left + x, frame.top + y, colour);
+    };
+    for (int x = 0; x < w; ++x) {
+        dot(x, 0);
+        dot(x, h - 1);
+    }
+    for (int y = 1; y < h - 1; ++y) {
+        dot(0, y);
+        dot(w - 1, y);
+    }
 }
 
 void fill(HDC dc, const RECT& r, COLORREF colour) {
@@ -49,10 +65,10 @@ void drawfacebutton(const DRAWITEMSTRUCT& item, const FaceLook& look) {
     HDC dc = item.hDC;
     const RECT whole = item.rcItem;
     const bool down = (item.itemState & ODS_SELECTED) != 0;
-    const int edge = scaled(kBevel, look.dpi);
+    const int edge = scaled(presentation::kBevelWidth, look.dpi);
     const int nudge = down ? scaled(1, look.dpi) : 0;
 
-    fill(dc, whole, RGB(look.face.red, look.face.green, look.face.blue));
+    fill(dc, whole, colourref(look.face));
     if (down) {
         bevel(dc, whole, edge, darker(look.face), lighter(look.face));
     } else {
@@ -68,10 +84,10 @@ void drawfacebutton(const DRAWITEMSTRUCT& item, const FaceLook& look) {
     const std::wstring caption = windowtext(item.hwndItem);
     Selection font(dc, look.font ? look.font : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    SetTextColor(dc, colourref(presentation::kTextColour));
 
     // The caption's size, wrapped to the width inside the margins.
-    const int margin = scaled(kMargin, look.dpi);
+    const int margin = scaled(presentation::kCaptionMargin, look.dpi);
     RECT text{inside.left + margin, inside.top, inside.right - margin, inside.bottom};
     if (text.right <= text.left) text = inside;
     RECT measured = text;
@@ -83,7 +99,7 @@ void drawfacebutton(const DRAWITEMSTRUCT& item, const FaceLook& look) {
     const SIZE picture = imagesize(look.picture, look.dpi);
     const int width = inside.right - inside.left;
     const int height = inside.bottom - inside.top;
-    const int gap = (picture.cx && textwidth) ? scaled(kPictureGap, look.dpi) : 0;
+    const int gap = (picture.cx && textwidth) ? scaled(presentation::kPictureGap, look.dpi) : 0;
     const bool sidebyside = picture.cx + gap + textwidth <= width;
     int left = inside.left + (width - (sidebyside ? picture.cx + gap + textwidth : picture.cx)) / 2;
     if (look.picture)
@@ -105,12 +121,9 @@ void drawfacebutton(const DRAWITEMSTRUCT& item, const FaceLook& look) {
     saved.restore();
 
     if (look.focusframe && (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
-        const int inset = scaled(3, look.dpi);
-        RECT frame{whole.left + inset, whole.top + inset, whole.right - inset,
-                   whole.bottom - inset};
-        SetTextColor(dc, RGB(0, 0, 0));
-        SetBkColor(dc, RGB(look.face.red, look.face.green, look.face.blue));
-        DrawFocusRect(dc, &frame);
+        const int inset = scaled(presentation::kFocusInset, look.dpi);
+        focusframe(
+            dc, {whole.left + inset, whole.top + inset, whole.right - inset, whole.bottom - inset});
     }
 }
 

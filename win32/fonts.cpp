@@ -36,20 +36,18 @@ bool usable(const std::wstring& family, UINT dpi) {
 
 }  // namespace
 
-std::wstring companionfamily(UINT dpi) {
+CompanionFace companionface(UINT dpi) {
     static UINT cacheddpi = 0;
-    static std::wstring cached;
+    static CompanionFace cached;
     if (cacheddpi == dpi) return cached;
     cacheddpi = dpi;
-    cached = widen(presentation::kFontFamily);
-    if (usable(cached, dpi)) return cached;
-    // GDI draws a fallback at its own width; a one-line label then grows to the right instead
-    // (see the statistics window).
+    cached = {widen(presentation::kFontFamily), 0};
+    if (usable(cached.family, dpi)) return cached;
     for (const presentation::FontFallback& fallback : presentation::kFontFallbacks) {
-        cached = widen(fallback.family);
-        if (usable(cached, dpi)) return cached;
+        cached = {widen(fallback.family), fallback.stretch};
+        if (usable(cached.family, dpi)) return cached;
     }
-    cached = messagefont(dpi).lfFaceName;
+    cached = {messagefont(dpi).lfFaceName, 0};
     return cached;
 }
 
@@ -59,8 +57,18 @@ Font companionfont(double points, bool bold, UINT dpi) {
     f.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     f.lfCharSet = DEFAULT_CHARSET;
     f.lfQuality = DEFAULT_QUALITY;
-    const std::wstring family = companionfamily(dpi);
-    wcsncpy(f.lfFaceName, family.c_str(), LF_FACESIZE - 1);
+    const CompanionFace face = companionface(dpi);
+    wcsncpy(f.lfFaceName, face.family.c_str(), LF_FACESIZE - 1);
+    if (face.stretch) {
+        // Condensed as the table says: GDI draws a face narrower when asked for an average
+        // character width below its own.
+        Font normal(CreateFontIndirectW(&f));
+        TEXTMETRICW metrics{};
+        const WindowDc screen = windowdc(nullptr);
+        const Selection selected(screen.get(), normal.get());
+        if (GetTextMetricsW(screen.get(), &metrics) && metrics.tmAveCharWidth > 0)
+            f.lfWidth = std::lround(metrics.tmAveCharWidth * face.stretch / 100.0);
+    }
     return Font(CreateFontIndirectW(&f));
 }
 

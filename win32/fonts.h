@@ -10,8 +10,13 @@
 namespace win32 {
 
 // The companion windows' family: "MS Sans Serif" where it is installed (a bitmap face, so only
-// at 96 dpi), else the first installed of the fallbacks, else the message font's family.
-std::wstring companionfamily(UINT dpi);
+// at 96 dpi), else the first installed of the fallbacks with its condensing, else the message
+// font's family.
+struct CompanionFace {
+    std::wstring family;
+    int stretch = 0;  // percent of the family's normal width; 0 keeps it
+};
+CompanionFace companionface(UINT dpi);
 
 // The companion windows' font at this size in points.
 Font companionfont(double points, bool bold, UINT dpi);

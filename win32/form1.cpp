@@ -1,15 +1,18 @@
 #include "form1.h"
 
+#include <oleacc.h>
+
 #include <cstdio>
 
 #include "dpi.h"
 #include "facebutton.h"
 #include "owners.h"
 #include "presentation/strings.h"
-#include "presentation/topmost.h"
+#include "presentation/tickperiod.h"
 #include "prompts.h"
 #include "resource.h"
 #include "text.h"
+#include "topmost.h"
 
 namespace win32 {
 
@@ -18,10 +21,8 @@ using namespace presentation;
 namespace {
 
 constexpr wchar_t kClassName[] = L"VirtualTuvikForm1";
-// A fixed tool-window frame with a caption and no title-bar controls; it has a taskbar button
-// so that it can be found and closed from there.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
+constexpr DWORD kStyle = framestyle(kMainFrame).style;
+constexpr DWORD kExStyle = framestyle(kMainFrame).exstyle;
 constexpr UINT_PTR kClock = 1;
 constexpr UINT kAskMessage = WM_APP + 1;     // wparam: the question
 constexpr UINT kReportMessage = WM_APP + 2;  // the next of m_reports
@@ -39,39 +40,8 @@ Form1::~Form1() {
     destroy();
 }
 
-bool Form1::claim() {
-    if (m_controller.claimfolder()) return true;
-    const unsigned long owner = m_controller.folderlock().owner();
-    // Bring the toy that holds the folder forward, where its process is known.
-    struct Search {
-        DWORD owner;
-        HWND found;
-    } search{static_cast<DWORD>(owner), nullptr};
-    if (owner) {
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(data);
-                wchar_t name[64] = {};
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                if (process != s->owner || !GetClassNameW(window, name, 64) ||
-                    wcscmp(name, kClassName) != 0)
-                    return TRUE;
-                s->found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-    }
-    if (search.found) {
-        if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
-        SetForegroundWindow(search.found);
-    }
-    showbox(nullptr, Box::FolderBusy,
-            widen(presentation::folderbusyreport(m_controller.folderlock())));
-    return false;
-}
-
-bool Form1::open(int show) {
+bool Form1::create(int show) {
+    m_show = show;
     // The client area's top-left corner sits at a fixed place of the screen.
     const POINT corner{kMainClient.left, kMainClient.top};
     UINT dpi = pointdpi(corner);
@@ -94,14 +64,42 @@ bool Form1::open(int show) {
         dpi = actual;  // the monitor it landed on has another DPI
     }
 
+    m_dpi = dpi;
     createkeys();
-    m_controller.startup();
-    applydpi(dpi);  // composes every dot as the start-up left it
+    return m_dotscreen.create(window());
+}
 
-    ShowWindow(window(), show);
+void Form1::showwindow() {
+    if (!exists()) return;
+    applydpi(m_dpi);  // composes every dot as the start-up left it
+    ShowWindow(window(), m_show);
     UpdateWindow(window());
-    m_controller.shown();
-    return true;
+}
+
+void Form1::bringforward() {
+    // The toy that holds the folder, found by its process (where the lock file names it) and
+    // its window class.
+    struct Search {
+        DWORD owner;
+        HWND found;
+    } search{static_cast<DWORD>(m_controller.folderlock().owner()), nullptr};
+    if (!search.owner) return;
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t name[64] = {};
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != s->owner || !GetClassNameW(window, name, 64) ||
+                wcscmp(name, kClassName) != 0)
+                return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return;
+    if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
+    SetForegroundWindow(search.found);
 }
 
 void Form1::createkeys() {
@@ -112,7 +110,10 @@ void Form1::createkeys() {
                                     WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, window(),
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstKeyId + i)),
                                     instance, nullptr);
-        m_names.set(m_keys[i], widen(kKeys[i].purpose));
+        AccessibleFacts key;
+        key.name = widen(kKeys[i].purpose);
+        key.role = ROLE_SYSTEM_PUSHBUTTON;
+        setaccessible(m_keys[i], key);
     }
 }
 
@@ -120,6 +121,7 @@ void Form1::applydpi(UINT dpi) {
     m_dpi = dpi;
     Font font = keyfont(dpi);
     m_screen.build(dpi, m_controller.grid());
+    m_dotscreen.place();
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const RECT place = scaledrect(keyinclient(kKeys[i]), dpi);
         SetWindowPos(m_keys[i], nullptr, place.left, place.top, place.right - place.left,
@@ -127,7 +129,8 @@ void Form1::applydpi(UINT dpi) {
         SendMessageW(m_keys[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     }
     m_keyfont = std::move(font);  // the old one goes once no key holds it
-    InvalidateRect(window(), nullptr, FALSE);
+    // The dot screen is a window of its own: it is shown anew with the rest.
+    RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 bool Form1::premessage(MSG& message) {
@@ -143,8 +146,12 @@ bool Form1::premessage(MSG& message) {
 // --- painting and keys ----------------------------------------------------------------------
 
 void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
-    for (const RECT& square : m_screen.update(m_controller.grid(), dots))
-        if (window()) InvalidateRect(window(), &square, FALSE);
+    m_dotscreen.repaint(m_screen.update(m_controller.grid(), dots));
+}
+
+void Form1::screenchanged(const std::string& words) {
+    m_screenwords = words;
+    m_dotscreen.say(words);
 }
 
 void Form1::drawkey(const DRAWITEMSTRUCT& item) {
@@ -170,7 +177,7 @@ void Form1::keyclicked(HWND key) {
 void Form1::startclock() {
     // Starting a running clock keeps its period.
     if (m_clockrunning || !window()) return;
-    m_clockrunning = SetTimer(window(), kClock, 1000, nullptr) != 0;
+    m_clockrunning = SetTimer(window(), kClock, static_cast<UINT>(tickperiod()), nullptr) != 0;
 }
 
 void Form1::stopclock() {
@@ -223,6 +230,10 @@ void Form1::showreport() {
     showbox(window(), Box::Report, text);
 }
 
+void Form1::informandwait(const std::string& text) {
+    showbox(nullptr, Box::FolderBusy, widen(text));
+}
+
 void Form1::log(const std::string& line) {
     OutputDebugStringW((widen(line) + L"\n").c_str());
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -252,11 +263,11 @@ void Form1::closecompanion(presentation::Companion window) {
 }
 
 void Form1::ontop() {
-    settopmost(reinterpret_cast<WindowHandle>(window()), -1);
+    settopmost(window(), -1);
 }
 
 void Form1::notontop() {
-    settopmost(reinterpret_cast<WindowHandle>(window()), 0);
+    settopmost(window(), 0);
 }
 
 void Form1::quit(int status) {
@@ -268,6 +279,10 @@ void Form1::quit(int status) {
 
 LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
+        case WM_SETFOCUS:
+            // The toy's focus rests on its screen, where a screen reader follows it.
+            if (m_dotscreen.window()) SetFocus(m_dotscreen.window());
+            return 0;
         case WM_ERASEBKGND:
             return 1;  // the paint covers everything
         case WM_PAINT: {
@@ -317,7 +332,6 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             if (wparam) m_controller.ending();
             return 0;
         case WM_DESTROY:
-            m_names.clear();
             stopclock();
             PostQuitMessage(m_status);
             return 0;

@@ -1,5 +1,9 @@
 #include "form2.h"
 
+#include <oleacc.h>
+
+#include "accessible.h"
+#include "dpi.h"
 #include "pet/statistics.h"
 #include "text.h"
 
@@ -9,11 +13,22 @@ using namespace presentation;
 
 Form2::Form2(Controller& controller)
     : Companion(L"VirtualTuvikForm2", widen(kStatisticsTitle), kStatisticsClient,
-                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kForm2, focusorder(kForm2)),
+                framestyle(kStatisticsFrame).style, kForm2, focusorder(kForm2)),
       m_controller(controller) {}
 
 void Form2::created() {
     settexts();
+    sayontop();
+}
+
+void Form2::sayontop() {
+    // A check button named by its caption, checked while the toy is kept on top.
+    AccessibleFacts facts;
+    facts.role = ROLE_SYSTEM_CHECKBUTTON;
+    facts.description = widen(kOnTopDescription);
+    facts.checkable = true;
+    facts.checked = m_controller.record().isontop == pet::kTrue;
+    setaccessible(control(kOnTopButton), facts);
 }
 
 void Form2::loadform2() {
@@ -25,7 +40,7 @@ void Form2::loadform2() {
 }
 
 void Form2::settexts() {
-    const pet::StatsTexts t = pet::statstexts(m_controller.record());
+    const pet::StatsTexts t = m_controller.statstexts();
     settext(klAge, t.age);
     settext(klFood, t.food);
     settext(klDead, t.alive);
@@ -37,6 +52,7 @@ void Form2::clicked(std::size_t index) {
     if (index == kOnTopButton) {
         const std::string_view caption = m_controller.ontoptoggle();
         if (!caption.empty()) settext(kOnTopButton, caption);
+        sayontop();
     } else if (index == kCloseButton) {
         close();
     }

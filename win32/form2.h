@@ -20,6 +20,8 @@ class Form2 final : public Companion {
 
   private:
     void settexts();
+    // The on-top button as assistive technology reads it.
+    void sayontop();
 
     presentation::Controller& m_controller;
 };

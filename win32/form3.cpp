@@ -1,16 +1,15 @@
 #include "form3.h"
 
+#include "dpi.h"
 #include "text.h"
 
 namespace win32 {
 
 using namespace presentation;
 
-// A fixed frame with the system menu and its close box only.
 Form3::Form3(Controller& controller)
     : Companion(L"VirtualTuvikForm3", widen(kOptionsTitle), kOptionsClient,
-                WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, kForm3,
-                focusorder(kForm3)),
+                framestyle(kOptionsFrame).style, kForm3, focusorder(kForm3)),
       m_controller(controller) {}
 
 void Form3::clicked(std::size_t index) {

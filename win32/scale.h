@@ -34,20 +34,4 @@ constexpr Edges scalededges(const presentation::Rect& r, unsigned dpi) {
             scaled(r.bottom(), dpi)};
 }
 
-// A dot's square: every dot the same whole number of pixels wide and high, at the scaled
-// place of its top-left corner.
-constexpr Edges dotsquare(int index, unsigned dpi) {
-    const presentation::Rect r = presentation::dotrect(index);
-    const int left = scaled(r.left, dpi);
-    const int top = scaled(r.top, dpi);
-    const int size = scaled(r.width, dpi);
-    return {left, top, left + size, top + size};
-}
-
-// The width of a dot's border ring: one pixel per whole multiple of 96 dpi.
-constexpr int dotring(unsigned dpi) {
-    const int ring = static_cast<int>(dpi / kBaseDpi);
-    return ring < 1 ? 1 : ring;
-}
-
 }  // namespace win32

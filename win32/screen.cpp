@@ -55,6 +55,7 @@ void Screen::build(UINT dpi, const display::DotGrid& grid) {
     m_skin.reset();
     m_surface.reset();
     m_dpi = dpi;
+    m_dots = presentation::dotgeometry(static_cast<double>(dpi) / kBaseDpi);
     m_size = {scaled(presentation::kMainClient.width, dpi),
               scaled(presentation::kMainClient.height, dpi)};
     const RECT client{0, 0, m_size.cx, m_size.cy};
@@ -89,37 +90,30 @@ void Screen::build(UINT dpi, const display::DotGrid& grid) {
 }
 
 void Screen::drawdot(const display::DotGrid& grid, int index) {
-    RECT square = torect(dotsquare(index, m_dpi));
+    const RECT square = torect(m_dots.dot(index));
     HDC surface = m_surface->dc();
     fill(surface, square, colourref(presentation::bordercolour(grid.look(index))));
-    const int ring = dotring(m_dpi);
-    RECT inside{square.left + ring, square.top + ring, square.right - ring, square.bottom - ring};
-    fill(surface, inside, colourref(presentation::kDotInterior));
-    // The panels lie over the dots.
-    for (const RECT& panel : m_panels) {
-        RECT covered;
-        if (IntersectRect(&covered, &square, &panel))
-            BitBlt(surface, covered.left, covered.top, covered.right - covered.left,
-                   covered.bottom - covered.top, m_skin->dc(), covered.left, covered.top, SRCCOPY);
-    }
+    fill(surface, torect(m_dots.centreof(index)), colourref(presentation::kDotInterior));
+    // Outside the part of the opening where dots show, the skin lies over them: the panels, or
+    // the button face where the opening is larger than the 96-dpi screen scaled.
+    const SavedDc saved(surface);
+    const presentation::Rect& shown = m_dots.shown;
+    ExcludeClipRect(surface, shown.left, shown.top, shown.right(), shown.bottom());
+    BitBlt(surface, square.left, square.top, square.right - square.left, square.bottom - square.top,
+           m_skin->dc(), square.left, square.top, SRCCOPY);
 }
 
-std::vector<RECT> Screen::update(const display::DotGrid& grid,
-                                 const display::DotGrid::ChangeSet& dots) {
-    std::vector<RECT> changed;
-    if (!m_surface) return changed;
-    for (int k = 0; k < display::kDotCount; ++k) {
-        if (!dots.test(static_cast<std::size_t>(k))) continue;
-        drawdot(grid, k);
-        changed.push_back(torect(dotsquare(k, m_dpi)));
-    }
-    return changed;
+RECT Screen::update(const display::DotGrid& grid, const display::DotGrid::ChangeSet& dots) {
+    if (!m_surface) return {};
+    for (int k = 0; k < display::kDotCount; ++k)
+        if (dots.test(static_cast<std::size_t>(k))) drawdot(grid, k);
+    return torect(m_dots.around(dots));
 }
 
-void Screen::paint(HDC dc, const RECT& area) const {
+void Screen::paint(HDC dc, const RECT& area, POINT shift) const {
     if (!m_surface) return;
-    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, m_surface->dc(),
-           area.left, area.top, SRCCOPY);
+    BitBlt(dc, area.left + shift.x, area.top + shift.y, area.right - area.left,
+           area.bottom - area.top, m_surface->dc(), area.left, area.top, SRCCOPY);
 }
 
 }  // namespace win32

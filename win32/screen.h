@@ -11,6 +11,7 @@
 
 #include "display/dotgrid.h"
 #include "owners.h"
+#include "presentation/dotgeometry.h"
 #include "presentation/layout.h"
 
 namespace win32 {
@@ -39,10 +40,14 @@ class Screen {
 
     // Lays out the skin at this DPI and composes every dot of the grid.
     void build(UINT dpi, const display::DotGrid& grid);
-    // Recomposes the changed dots; gives their squares, for the window to repaint.
-    std::vector<RECT> update(const display::DotGrid& grid, const display::DotGrid::ChangeSet& dots);
-    // Copies the composed picture's area to the window.
-    void paint(HDC dc, const RECT& area) const;
+    // Recomposes the changed dots; gives the one rectangle around those that show, for the
+    // window to repaint (empty when none shows).
+    RECT update(const display::DotGrid& grid, const display::DotGrid::ChangeSet& dots);
+    // Copies the composed picture's area (client pixels) to a DC of the window, or of a child
+    // window whose origin lies `shift` from the picture's.
+    void paint(HDC dc, const RECT& area, POINT shift = {0, 0}) const;
+    // The dot screen in pixels at the DPI of the last build.
+    const presentation::DotGeometry& dots() const { return m_dots; }
 
   private:
     void drawdot(const display::DotGrid& grid, int index);
@@ -50,6 +55,7 @@ class Screen {
     const Images& m_images;
     UINT m_dpi = 0;
     SIZE m_size{};
+    presentation::DotGeometry m_dots;
     std::vector<RECT> m_panels;       // scaled, in painting order
     std::optional<Canvas> m_skin;     // button face and panels
     std::optional<Canvas> m_surface;  // the skin with the dots beneath the panels

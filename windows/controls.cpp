@@ -22,6 +22,20 @@ QColor qcolour(const presentation::Colour& c) {
     return QColor(c.red, c.green, c.blue);
 }
 
+Qt::WindowFlags windowflags(presentation::Frame frame) {
+    switch (frame) {
+        case presentation::Frame::Tool:
+            return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint;
+        case presentation::Frame::Resizable:
+            return Qt::Window;
+        case presentation::Frame::Fixed:
+            return Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    return Qt::Window;
+}
+
 QFont controlfont(const presentation::Control& control) {
     return defaultfont(control.points, control.bold);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "presentation/layout.h"
+#include "presentation/look.h"
 
 class QLabel;
 class QPushButton;
@@ -18,6 +19,8 @@ namespace windows {
 QString qtext(std::string_view text);
 QRect qrect(const presentation::Rect& r);
 QColor qcolour(const presentation::Colour& c);
+// The window flags of a kind of frame.
+Qt::WindowFlags windowflags(presentation::Frame frame);
 
 // The control's font: the family with its size and weight.
 QFont controlfont(const presentation::Control& control);

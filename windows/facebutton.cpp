@@ -1,18 +1,43 @@
 #include "windows/facebutton.h"
 
-#include <qdrawutil.h>
-
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
+
+#include "presentation/look.h"
+#include "windows/controls.h"
 
 namespace windows {
 
 namespace {
 
-constexpr int kBevel = 1;
-constexpr int kMargin = 2;  // between the bevel and the caption
-constexpr int kIconSpacing = 1;
+using presentation::kBevelWidth;
+
+// The bevel: top and left edges in one colour, then bottom and right in the other, which so
+// take the two corners they share with the first.
+void bevel(QPainter& painter, const QRect& r, const QColor& topleft, const QColor& bottomright) {
+    const int w = kBevelWidth;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), w), topleft);
+    painter.fillRect(QRect(r.left(), r.top(), w, r.height()), topleft);
+    painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), bottomright);
+    painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), bottomright);
+}
+
+// The dotted focus frame: every other pixel of its ring, from its top-left corner.
+void focusframe(QPainter& painter, const QRect& frame) {
+    const QColor colour = qcolour(presentation::kFocusColour);
+    const int w = frame.width(), h = frame.height();
+    auto dot = [&](int x, int y) {
+        if (presentation::focusdot(x, y))
+            painter.fillRect(QRect(frame.left() + x, frame.top() + y, 1, 1), colour);
+    };
+    for (int x = 0; x < w; ++x) {
+        dot(x, 0);
+        dot(x, h - 1);
+    }
+    for (int y = 1; y < h - 1; ++y) {
+        dot(0, y);
+        dot(w - 1, y);
+    }
+}
 
 }  // namespace
 
@@ -20,29 +45,31 @@ FaceButton::FaceButton(const QColor& face, const QString& caption, QWidget* pare
     : QPushButton(caption, parent), m_face(face) {}
 
 int FaceButton::captionwidth(int buttonwidth) {
-    return buttonwidth - 2 * (kBevel + kMargin);
+    return buttonwidth - 2 * presentation::kCaptionInset;
 }
 
 void FaceButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool down = isDown() || isChecked();
     painter.fillRect(rect(), m_face);
-
-    QPalette bevel;
-    bevel.setColor(QPalette::Light, m_face.lighter(160));
-    bevel.setColor(QPalette::Dark, m_face.darker(250));
-    qDrawShadePanel(&painter, rect(), bevel, down, kBevel);
+    const presentation::Colour face{static_cast<std::uint8_t>(m_face.red()),
+                                    static_cast<std::uint8_t>(m_face.green()),
+                                    static_cast<std::uint8_t>(m_face.blue())};
+    const QColor light = qcolour(presentation::bevellight(face));
+    const QColor dark = qcolour(presentation::beveldark(face));
+    bevel(painter, rect(), down ? dark : light, down ? light : dark);
 
     // Icon and caption side by side, centred, nudged by a pixel while the button is held down.
-    // Where both do not fit side by side, the caption is written over the centred icon.
-    QRect inside = rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
+    // Where both do not fit side by side, the caption is written over the centred icon. The
+    // caption's lines are wrapped to fit inside its margin (captionwidth).
+    QRect inside = rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
     if (down) inside.translate(1, 1);
-    painter.setClipRect(inside);
+    painter.setClipRect(rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth));
     const bool hasicon = !icon().isNull();
     const int iconwidth = hasicon ? iconSize().width() : 0;
     const int textwidth =
         text().isEmpty() ? 0 : fontMetrics().boundingRect(inside, Qt::AlignCenter, text()).width();
-    const int gap = (hasicon && textwidth) ? kIconSpacing : 0;
+    const int gap = (hasicon && textwidth) ? presentation::kPictureGap : 0;
     const bool sidebyside = iconwidth + gap + textwidth <= inside.width();
     int left = inside.left() +
                (inside.width() - (sidebyside ? iconwidth + gap + textwidth : iconwidth)) / 2;
@@ -56,17 +83,14 @@ void FaceButton::paintEvent(QPaintEvent*) {
         QRect textrect = inside;
         if (hasicon && sidebyside)
             textrect = QRect(left + iconwidth + gap, inside.top(), textwidth, inside.height());
-        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.setPen(qcolour(presentation::kTextColour));
         painter.drawText(textrect, Qt::AlignCenter, text());
     }
 
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        focus.backgroundColor = m_face;
         painter.setClipping(false);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        const int inset = presentation::kFocusInset;
+        focusframe(painter, rect().adjusted(inset, inset, -inset, -inset));
     }
 }
 

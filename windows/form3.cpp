@@ -11,10 +11,7 @@ namespace windows {
 
 using namespace presentation;
 
-Form3::Form3(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+Form3::Form3(QWidget* parent) : QWidget(parent, windowflags(kOptionsFrame)) {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qtext(kOptionsTitle));

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "presentation/look.h"
 #include "windows/controls.h"
 
 namespace windows {
@@ -57,6 +58,7 @@ QFont defaultfont(double points, bool bold) {
 void setbackground(QWidget& window, const QColor& colour) {
     QPalette p = window.palette();
     p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::WindowText, qcolour(presentation::kTextColour));
     window.setPalette(p);
     window.setAutoFillBackground(true);
 }

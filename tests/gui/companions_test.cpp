@@ -1,5 +1,6 @@
 // The statistics and options windows: their controls, keys and buttons; the caption wrapping of
 // the care buttons.
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -70,7 +71,7 @@ class CompanionsTest : public QObject {
     }
 
     void statisticsControlsFollowTheTable() {
-        pet::PetRecord r = guitest::runningpet(false);
+        const guitest::RecordStatistics r(guitest::runningpet(false));
         auto* stats = new windows::Form2(r);
         QCOMPARE(stats->windowTitle(), QStringLiteral("Statistics"));
         QCOMPARE(stats->size(), QSize(330, 247));
@@ -167,7 +168,7 @@ class CompanionsTest : public QObject {
     }
 
     void statisticsFocusOrderAndEscape() {
-        pet::PetRecord r;
+        const guitest::RecordStatistics r;
         QPointer<windows::Form2> stats = new windows::Form2(r);
         stats->show();
         stats->activateWindow();
@@ -217,7 +218,7 @@ class CompanionsTest : public QObject {
         QCOMPARE(feed.count(), 1);
         delete options;
 
-        pet::PetRecord r;
+        const guitest::RecordStatistics r;
         auto* stats = new windows::Form2(r);
         QSignalSpy toggled(stats, &windows::Form2::command1clicked);
         stats->show();
@@ -233,14 +234,20 @@ class CompanionsTest : public QObject {
     // caption reads "Not on top"; a toggle the main window ignores is taken back, and a toggle
     // that clicks nothing (a screen reader's) runs the on-top toggle as a click does.
     void onTopButtonIsCheckedWhileOnTop() {
-        pet::PetRecord r;
+        guitest::RecordStatistics source;
+        pet::PetRecord& r = source.record;
         r.isontop = pet::kTrue;
-        auto* stats = new windows::Form2(r);
+        auto* stats = new windows::Form2(source);
         auto* command1 = stats->findChild<QPushButton*>(QStringLiteral("Command1"));
         QVERIFY(command1->isCheckable());
         QVERIFY(command1->isChecked());
         QCOMPARE(command1->text(), QStringLiteral("Not on top"));
-        QCOMPARE(command1->accessibleName(), QStringLiteral("Keep the toy on top"));
+        // Label in name: the name a person using speech input says is the caption they see.
+        QCOMPARE(command1->accessibleName(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(command1)->text(QAccessible::Name),
+                 QStringLiteral("Not on top"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(command1)->text(QAccessible::Description),
+                 QStringLiteral("Keeps the toy above all other windows while checked"));
 
         bool ignore = false;
         connect(stats, &windows::Form2::command1clicked, stats, [&] {
@@ -256,6 +263,9 @@ class CompanionsTest : public QObject {
         QCOMPARE(r.isontop, pet::kTrue);
         QVERIFY(command1->isChecked());
         QCOMPARE(command1->text(), QStringLiteral("on top"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(command1)->text(QAccessible::Name),
+                 QStringLiteral("on top"));
+        QVERIFY(QAccessible::queryAccessibleInterface(command1)->state().checked);
         ignore = true;
         command1->click();
         QCOMPARE(r.isontop, pet::kTrue);

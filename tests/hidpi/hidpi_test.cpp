@@ -1,51 +1,62 @@
 // The main window at the device pixel ratio QT_SCALE_FACTOR asks for (the test runs once per
-// ratio): the layout keeps its logical size, and every dot is a sharp square on the device
-// pixel grid: all dots the same size, each pixel exactly the ring colour, black or the window's
-// background between the dots, the ring equally wide on all four sides. A blurred or smoothed
-// dot would show mixed colours at its edges; a dot drawn off the grid, squares or rings of
-// uneven size.
-#include <QDir>
+// ratio): the layout keeps its logical size, the skin is scaled smoothly, and the dot screen is
+// painted pixel for pixel as the shared dot geometry says, with a blank screen as light as at
+// 96 dpi. A blurred dot would show mixed colours at its edges; a dot painted in logical units,
+// squares of uneven size or off the geometry's grid.
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "app/form1.h"
-#include "storage/savefile.h"
+#include "presentation/dotgeometry.h"
+#include "presentation/layout.h"
+#include "tests/gui/guifixture.h"
+#include "tests/support/controlleraccess.h"
 
 namespace {
 
-// A living pet with droppings pending: the front picture and the droppings icon on screen.
-pet::PetRecord petwithdroppings() {
-    pet::PetRecord r;
-    r.time = 300;
-    r.lifetime = 20000;
-    r.eventtime = 299;
-    r.sleeptime = 1500;
-    r.eventtype = "poo";
-    r.age = 1234;
-    r.ageshown = 1234;
-    r.sickflag = pet::kTrue;
-    r.foodamount = 6;
-    r.mood = 6;
-    r.behaviour = 6;
-    return r;
+// Device pixels under the panels: a panel's edges land on its logical edges times the ratio,
+// rounded to the nearest device pixel, halves up.
+class PanelCover {
+  public:
+    PanelCover(const QWidget& form, double ratio) {
+        for (const QLabel* panel :
+             form.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect r = panel->geometry();
+            m_panels.append(presentation::scaledrect({r.x(), r.y(), r.width(), r.height()}, ratio));
+        }
+    }
+    bool operator()(int px, int py) const {
+        for (const presentation::Rect& c : m_panels)
+            if (px >= c.left && px < c.right() && py >= c.top && py < c.bottom()) return true;
+        return false;
+    }
+
+  private:
+    QList<presentation::Rect> m_panels;
+};
+
+bool within(const presentation::Rect& r, int px, int py) {
+    return px >= r.left && px < r.right() && py >= r.top && py < r.bottom();
 }
 
-QRgb border(display::DotLook look) {
-    switch (look) {
-        case display::DotLook::Unlit:
-            return qRgb(0xC6, 0xDC, 0xF4);
-        case display::DotLook::SwitchedOff:
-            return qRgb(0x7A, 0x9C, 0x9E);
-        default:
-            return qRgb(0, 0, 0);
+// What the geometry puts at a device pixel of the opening.
+QRgb expected(const presentation::DotGeometry& g, const display::DotGrid& grid, int px, int py,
+              QRgb background) {
+    if (!within(g.shown, px, py)) return background;
+    for (int k = 0; k < display::kDotCount; ++k) {
+        if (!within(g.dot(k), px, py)) continue;
+        if (within(g.centreof(k), px, py)) return qRgb(0, 0, 0);
+        return guitest::ring(grid.look(k));
     }
+    return background;
 }
 
 }  // namespace
@@ -55,15 +66,17 @@ class HiDpiTest : public QObject {
 
   private slots:
     void init() {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(storage::savedata(petwithdroppings(), storage::kFileName).ok());
+        m_dir = std::make_unique<guitest::WorkDir>();
+        // A living pet with droppings pending: the front picture and the droppings icon on
+        // screen.
+        guitest::savepet(guitest::runningpet(true, "poo"));
         m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     }
+    void cleanup() { m_dir.reset(); }
 
     void layoutkeepsitslogicalsize() {
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.devicePixelRatioF(), m_ratio);
         QCOMPARE(form.size(), QSize(158, 149));
@@ -91,8 +104,11 @@ class HiDpiTest : public QObject {
     // (about 1 per channel on average; shifted by one pixel it would differ by 3).
     void skinscalessmoothly() {
         if (m_ratio == 1) QSKIP("nothing is scaled at ratio 1");
+        // At 1.25 the part's device size (57 pixels for 46) rounds too far from the ratio for
+        // the comparison below: shifted by a pixel the panel compares as well as in place.
+        if (m_ratio == 1.25) QSKIP("the comparison cannot tell a shifted panel at ratio 1.25");
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage source =
@@ -124,117 +140,50 @@ class HiDpiTest : public QObject {
                  qPrintable(QStringLiteral("differs from its image by %1 per channel").arg(mean)));
     }
 
+    // Every device pixel of the dot screen is what the shared dot geometry says: the ring
+    // colour of its dot's look, black in the centre (and all over a lit dot), the window's
+    // background in the gaps and wherever the geometry shows no dots. The panels cover no
+    // pixel of rows and columns 0..13. One wrong pixel names itself.
     void dotpixelsaresharp() {
         app::Form1 form;
+        form.start();
         // Two dots switched off by dotoffswap, for the third border colour.
-        form.tuvik().dotoffswap(2, 1);
-        form.tuvik().dotoffswap(12, 13);
-        form.show();
+        pet::Tuvik& tuvik = presentation::ControllerTestAccess::tuvik(form.controller());
+        tuvik.dotoffswap(2, 1);
+        tuvik.dotoffswap(12, 13);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const display::DotGrid& grid = form.tuvik().grid();
+        const display::DotGrid& grid = form.controller().grid();
         const QRgb background = form.palette().color(form.backgroundRole()).rgb();
-        const double r = m_ratio;
+        const presentation::DotGeometry g = presentation::dotgeometry(m_ratio);
+        const PanelCover covered(form, m_ratio);
 
-        // Logical areas covered by the panels; device pixels whose centre lies there are not
-        // the dot screen's.
-        QList<QRectF> covered;
-        for (const QLabel* panel :
-             form.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-            covered.append(QRectF(panel->geometry()));
-        auto hidden = [&](int px, int py) {
-            const QPointF centre((px + 0.5) / r, (py + 0.5) / r);
-            for (const QRectF& c : covered)
-                if (c.contains(centre)) return true;
-            return false;
-        };
-        // A logical edge may land on either neighbouring device pixel edge, never further.
-        auto near = [&](int device, double logical) {
-            return device == qFloor(logical * r) || device == qCeil(logical * r);
-        };
-
-        int sizes = -1, rings = -1, looks[4] = {};
-        // Every dot of rows and columns 0..13 (row 14 and most of column 14 lie under the
-        // panels), with the logical pixel of gap around it where that is not under a panel.
-        for (int x = 0; x < 14; ++x) {
-            for (int y = 0; y < 14; ++y) {
-                const QString where = QStringLiteral("dot (%1, %2)").arg(x).arg(y);
-                const int left = 50 + 4 * x, top = 40 + 4 * y;
-                // Where a panel's edge falls inside a device pixel that the dot might reach
-                // (row 13 at fractional ratios), the panel cuts the square: not checked.
-                const QRectF reach(QPointF(qFloor(left * r) / r, qFloor(top * r) / r),
-                                   QPointF(qCeil((left + 3) * r) / r, qCeil((top + 3) * r) / r));
-                if (std::any_of(covered.begin(), covered.end(),
-                                [&](const QRectF& c) { return c.intersects(reach); }))
-                    continue;
-                const display::DotLook look = grid.look(x, y);
-                const QRgb ring = border(look);
-                ++looks[static_cast<int>(look)];
-                // The device pixels lying wholly within the dot's 4 x 4 logical cell.
-                const QRect cell(QPoint(qCeil((left - 1) * r), qCeil((top - 1) * r)),
-                                 QPoint(qFloor((left + 4) * r) - 1, qFloor((top + 4) * r) - 1));
-                // The square: every pixel of the cell that is not background.
-                QRect square;
-                for (int py = cell.top(); py <= cell.bottom(); ++py)
-                    for (int px = cell.left(); px <= cell.right(); ++px)
-                        if (!hidden(px, py) && shot.pixel(px, py) != background)
-                            square |= QRect(px, py, 1, 1);
-                QVERIFY2(!square.isEmpty(), qPrintable(where + QStringLiteral(": not drawn")));
-                QVERIFY2(square.width() == square.height(),
-                         qPrintable(where + QStringLiteral(": %1 x %2 device pixels")
-                                                .arg(square.width())
-                                                .arg(square.height())));
-                QVERIFY2(near(square.left(), left) && near(square.top(), top) &&
-                             near(square.right() + 1, left + 3) &&
-                             near(square.bottom() + 1, top + 3),
-                         qPrintable(where + QStringLiteral(": off the grid at (%1, %2) size %3")
-                                                .arg(square.left())
-                                                .arg(square.top())
-                                                .arg(square.width())));
-                if (sizes < 0) sizes = square.width();
-                QVERIFY2(square.width() == sizes,
-                         qPrintable(where + QStringLiteral(": another size")));
-
-                // The ring's width, read along the square's middle row, for a coloured ring.
-                int width = 0;
-                const int middle = square.top() + square.height() / 2;
-                while (width < square.width() && shot.pixel(square.left() + width, middle) == ring)
-                    ++width;
-                if (ring != qRgb(0, 0, 0)) {
-                    QVERIFY2(
-                        near(width, 1) && 2 * width < square.width(),
-                        qPrintable(where + QStringLiteral(": ring %1 pixels wide").arg(width)));
-                    if (rings < 0) rings = width;
-                    QVERIFY2(width == rings,
-                             qPrintable(where + QStringLiteral(": another ring width")));
-                }
-                // Every pixel: background around, the ring colour within the ring, black inside.
-                for (int py = cell.top(); py <= cell.bottom(); ++py) {
-                    for (int px = cell.left(); px <= cell.right(); ++px) {
-                        if (hidden(px, py)) continue;
-                        QRgb want = background;
-                        if (square.contains(px, py)) {
-                            const QRect inner = square.adjusted(rings, rings, -rings, -rings);
-                            want = (ring == qRgb(0, 0, 0) || inner.contains(px, py)) ? qRgb(0, 0, 0)
-                                                                                     : ring;
-                        }
-                        QVERIFY2(
-                            shot.pixel(px, py) == want,
-                            qPrintable(
-                                where +
-                                QStringLiteral(": device pixel (%1, %2) is #%3, not #%4")
-                                    .arg(px)
-                                    .arg(py)
-                                    .arg(shot.pixel(px, py) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                                    .arg(want & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
-                    }
+        int looks[4] = {};
+        for (int x = 0; x < 15; ++x)
+            for (int y = 0; y < 15; ++y) {
+                const presentation::Rect d = g.dot(15 * x + y);
+                if (y < 14 && x < 14) {
+                    ++looks[static_cast<int>(grid.look(x, y))];
+                    for (int py = d.top; py < d.bottom(); ++py)
+                        for (int px = d.left; px < d.right(); ++px)
+                            QVERIFY2(!covered(px, py),
+                                     qPrintable(QStringLiteral("dot (%1, %2) is cut by a panel")
+                                                    .arg(x)
+                                                    .arg(y)));
                 }
             }
-        }
-        // At a whole ratio there is one right answer: 3 r pixels square, a ring r wide.
-        if (r == std::floor(r)) {
-            QCOMPARE(sizes, qRound(3 * r));
-            QCOMPARE(rings, qRound(r));
+        const presentation::Rect& o = g.opening;
+        for (int py = o.top; py < o.bottom(); ++py) {
+            for (int px = o.left; px < o.right(); ++px) {
+                if (covered(px, py)) continue;
+                const QRgb want = expected(g, grid, px, py, background);
+                QVERIFY2(shot.pixel(px, py) == want,
+                         qPrintable(QStringLiteral("device pixel (%1, %2) is #%3, not #%4")
+                                        .arg(px)
+                                        .arg(py)
+                                        .arg(shot.pixel(px, py) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                        .arg(want & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+            }
         }
         // The pet picture shows lit and unlit dots, and two were switched off.
         QVERIFY(looks[static_cast<int>(display::DotLook::Lit)] > 0);
@@ -242,8 +191,54 @@ class HiDpiTest : public QObject {
         QVERIFY(looks[static_cast<int>(display::DotLook::SwitchedOff)] == 2);
     }
 
+    // A blank screen is as light as at 96 dpi (within 10 of 255 on the mean of red, green and
+    // blue over the opening), and its dots are squares of the geometry's size.
+    void blankscreenkeepsitsbrightness() {
+        QVERIFY(QFile::remove(QStringLiteral("ctuvik.dat")));
+        app::Form1 form;
+        form.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const PanelCover covered(form, m_ratio);
+        const presentation::DotGeometry g = presentation::dotgeometry(m_ratio);
+
+        // The 96-dpi look, from the layout alone: 3 x 3 dots at a pitch of 4, one black pixel
+        // in each, the background between, column 14 two pixels wide, row 14 hidden.
+        const QRgb background = form.palette().color(form.backgroundRole()).rgb();
+        const presentation::Colour unlit = presentation::bordercolour(display::DotLook::Unlit);
+        const double ring = (unlit.red + unlit.green + unlit.blue) / 3.0;
+        const double back = (qRed(background) + qGreen(background) + qBlue(background)) / 3.0;
+        const int rings = 14 * 14 * 8 + 14 * 5, centres = 14 * 14 + 14;
+        const double at96 = (ring * rings + back * (59 * 56 - rings - centres)) / (59 * 56);
+
+        double sum = 0;
+        int n = 0;
+        const presentation::Rect& o = g.opening;
+        for (int py = o.top; py < o.bottom(); ++py)
+            for (int px = o.left; px < o.right(); ++px) {
+                if (covered(px, py)) continue;
+                const QRgb c = shot.pixel(px, py);
+                sum += (qRed(c) + qGreen(c) + qBlue(c)) / 3.0;
+                ++n;
+            }
+        const double mean = sum / n;
+        // The first dot's size, read from the picture: its run of ring colour.
+        int width = 0, height = 0;
+        const QRgb light = qRgb(unlit.red, unlit.green, unlit.blue);
+        while (shot.pixel(g.left + width, g.top) == light) ++width;
+        while (shot.pixel(g.left, g.top + height) == light) ++height;
+        qInfo(
+            "scale %g: blank screen mean %.1f (96 dpi %.1f), dots %d x %d device pixels, "
+            "ring %d, centre %d, pitch %d",
+            m_ratio, mean, at96, width, height, g.ring(), g.centre, g.pitch);
+        QCOMPARE(width, g.size);
+        QCOMPARE(height, g.size);
+        QVERIFY2(std::abs(mean - at96) <= 10,
+                 qPrintable(QStringLiteral("mean %1, at 96 dpi %2").arg(mean).arg(at96)));
+    }
+
   private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<guitest::WorkDir> m_dir;
     double m_ratio = 1;
 };
 

@@ -1,24 +1,32 @@
-// The main window's flow with a fake front end: questions, ticks, saving on every way out,
-// saving once a minute, the start-up report and the on-top toggle.
+// The main window's flow with a fake front end: the program's start, questions, ticks, saving
+// on every way out, saving once a minute, the start-up report, the screen's words and the
+// on-top toggle.
 #include "presentation/controller.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "pet/random.h"
+#include "presentation/screenwords.h"
+#include "presentation/strings.h"
 #include "storage/savefile.h"
+#include "tests/support/bytes.h"
+#include "tests/support/controlleraccess.h"
+#include "tests/support/pets.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using presentation::Companion;
 using presentation::Controller;
+using presentation::ControllerTestAccess;
 using presentation::Key;
 using presentation::Question;
 
@@ -26,6 +34,11 @@ using presentation::Question;
 struct FakeFront final : presentation::Frontend {
     void repaintdots(const display::DotGrid::ChangeSet& dots) override {
         repainted += static_cast<int>(dots.count());
+    }
+    void screenchanged(const std::string& words) override { said.push_back(words); }
+    void showwindow() override {
+        calls.push_back("show");
+        saidbeforeshow = said.size();
     }
     void startclock() override { clock = true; }
     void stopclock() override { clock = false; }
@@ -47,6 +60,10 @@ struct FakeFront final : presentation::Frontend {
         calls.push_back("inform");
         lasttext = text;
     }
+    void informandwait(const std::string& text) override {
+        calls.push_back("informandwait");
+        lasttext = text;
+    }
     void log(const std::string& line) override {
         calls.push_back("log");
         lasttext = line;
@@ -58,6 +75,7 @@ struct FakeFront final : presentation::Frontend {
     void closecompanion(Companion c) override {
         calls.push_back(c == Companion::Statistics ? "close stats" : "close options");
     }
+    void bringforward() override { calls.push_back("bringforward"); }
     void ontop() override { calls.push_back("ontop"); }
     void notontop() override { calls.push_back("notontop"); }
     void quit(int status) override { calls.push_back("quit " + std::to_string(status)); }
@@ -69,37 +87,28 @@ struct FakeFront final : presentation::Frontend {
     int sounds = 0;
     int repainted = 0;
     std::vector<std::string> calls;
+    std::vector<std::string> said;  // the screen's words, once per change
+    std::size_t saidbeforeshow = 0;
     std::string lasttext;
 };
 
 class ControllerTest : public ::testing::Test {
   protected:
-    ControllerTest()
-        : dir(fs::temp_directory_path() /
-              ("tuvik-controller-" + std::to_string(::getpid()) + "-" + std::to_string(++serial))),
-          file(dir / storage::kFileName) {
-        fs::create_directories(dir);
-    }
-    ~ControllerTest() override { fs::remove_all(dir); }
+    ControllerTest() : file(dir.file()) {}
 
-    // A program started on this folder (after the file was prepared).
+    // A program started on this folder (after the file was prepared): the start-up sequence
+    // alone, without the folder's lock or a window.
     Controller& start() {
         controller.emplace(front, random, file);
         front.controller = &*controller;
         controller->startup();
         return *controller;
     }
+    pet::PetRecord& record() { return ControllerTestAccess::record(*controller); }
     // A living pet past its greeting, saved where the program will find it.
     void savedpet(std::int16_t time = 700) {
-        pet::PetRecord r;
+        pet::PetRecord r = testsupport::livingpet();
         r.time = time;
-        r.lifetime = 20000;
-        r.age = 100;
-        r.eventtime = 30000;
-        r.sleeptime = 30000;
-        r.foodamount = 5;
-        r.mood = 5;
-        r.behaviour = 5;
         ASSERT_TRUE(storage::savedata(r, file).ok());
     }
     pet::PetRecord ondisk() const {
@@ -121,8 +130,7 @@ class ControllerTest : public ::testing::Test {
         return out;
     }
 
-    static inline std::atomic<int> serial{0};
-    fs::path dir;
+    testsupport::ScratchDir dir{testsupport::testname()};
     fs::path file;
     FakeFront front;
     pet::Generator random;
@@ -162,7 +170,7 @@ TEST_F(ControllerTest, ExitSavesThenClosesMainStatisticsAndOptions) {
     Controller& c = start();
     c.press(Key::Right);  // opens the options window
     takecalls();
-    c.tuvik().record().mood = 9;
+    record().mood = 9;
     c.letter('x');
     EXPECT_EQ(takecalls(), (std::vector<std::string>{"quit 0", "close stats", "close options"}));
     EXPECT_EQ(ondisk().mood, 9);
@@ -236,7 +244,7 @@ TEST_F(ControllerTest, QuitSignalsSaveOrSayWhyAndNeverAsk) {
 TEST_F(ControllerTest, SessionEndAsksAtMostOnceAndNeverPassesAFailureAsDone) {
     savedpet();
     Controller& c = start();
-    c.tuvik().record().mood = 8;
+    record().mood = 8;
     EXPECT_TRUE(c.sessionending(true));
     EXPECT_EQ(ondisk().mood, 8);
     EXPECT_TRUE(takecalls().empty());
@@ -265,7 +273,7 @@ TEST_F(ControllerTest, RunningPetIsSavedEveryMinuteAndAtDeath) {
     c.tick();
     EXPECT_EQ(ondisk().time, 700 + presentation::kAutosaveTicks);
 
-    c.tuvik().record().age = c.record().lifetime + 1;
+    record().age = c.record().lifetime + 1;
     c.tick();  // the pet dies and the clock stops
     EXPECT_FALSE(front.clock);
     EXPECT_EQ(ondisk().time, c.record().time);
@@ -288,16 +296,129 @@ TEST_F(ControllerTest, FailedAutosaveIsReportedOnceUntilASaveWorks) {
     EXPECT_EQ(takereports(), std::vector<std::string>{"inform"});  // failing again is news
 }
 
-TEST_F(ControllerTest, UnreadableFileIsReportedOnceAfterShowing) {
-    fs::create_directory(file);
+// The program's start: the words are there before the window shows, and a file that could not
+// be read is reported once the window is up.
+TEST_F(ControllerTest, StartReadsThePetShowsTheWindowThenReports) {
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::vector<std::string> calls;
+        std::string words;
+        const char* report;
+    } cases[] = {
+        {"no file", nullptr, {"show"}, "No tuvik yet. Press i for a new one.", nullptr},
+        {"living pet", [this] { savedpet(); }, {"show"}, "Your tuvik is walking.", nullptr},
+        {"unreadable",
+         [this] { blocksaving(); },
+         {"show", "inform"},
+         "No tuvik yet. Press i for a new one.",
+         "without a tuvik"},
+    };
+    for (const auto& k : cases) {
+        if (k.prepare) k.prepare();
+        controller.emplace(front, random, file);
+        EXPECT_EQ(controller->start(), Controller::Start::Runs) << k.name;
+        EXPECT_EQ(takecalls(), k.calls) << k.name;
+        EXPECT_EQ(front.said, std::vector<std::string>{k.words}) << k.name;
+        EXPECT_EQ(front.saidbeforeshow, 1u) << k.name;
+        if (k.report) {
+            EXPECT_NE(front.lasttext.find(k.report), std::string::npos) << k.name;
+        }
+        controller.reset();  // lets the folder go
+        front.said.clear();
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(ControllerTest, SecondToyOnTheFolderSaysSoBringsTheFirstForwardAndQuits) {
+    savedpet();
+    const testsupport::Bytes before = testsupport::readbytes(file);
+    FakeFront firstfront;
+    Controller first(firstfront, random, file);
+    ASSERT_EQ(first.start(), Controller::Start::Runs);
+
+    controller.emplace(front, random, file);
+    EXPECT_EQ(controller->start(), Controller::Start::FolderTaken);
+    EXPECT_EQ(takecalls(),
+              (std::vector<std::string>{"log", "bringforward", "informandwait", "quit 0"}));
+    EXPECT_EQ(front.lasttext, presentation::kFolderTakenReport);
+    EXPECT_EQ(front.lasttext.find("process"), std::string::npos);
+    EXPECT_TRUE(front.said.empty());  // no pet of its own: nothing read, nothing shown
+    EXPECT_FALSE(front.clock);
+    // Whatever reaches it afterwards leaves the first toy's pet alone.
+    controller->tick();
+    controller->press(Key::Exit);
+    EXPECT_TRUE(controller->closerequested());
+    controller->signalled();
+    controller->ending();
+    EXPECT_EQ(testsupport::readbytes(file), before);
+    takecalls();
+
+    first.press(Key::Exit);  // the first toy goes on and saves as before
+    EXPECT_NE(testsupport::readbytes(file), before);
+}
+
+// Every change hands the front end the screen's words once, as they are after the change;
+// what changes nothing on the screen says nothing.
+TEST_F(ControllerTest, ScreenWordsFollowEveryChangeOnce) {
+    savedpet();
     Controller& c = start();
-    EXPECT_FALSE(c.startupstatus().ok());
-    EXPECT_TRUE(takecalls().empty());
-    c.shown();
-    EXPECT_EQ(takecalls(), std::vector<std::string>{"inform"});
-    EXPECT_NE(front.lasttext.find("without a tuvik"), std::string::npos);
-    c.shown();
-    EXPECT_TRUE(takecalls().empty());
+    const auto step = [&](const char* what, auto&& action, std::size_t words) {
+        front.said.clear();
+        action();
+        EXPECT_EQ(front.said.size(), words) << what;
+        if (!front.said.empty()) {
+            EXPECT_EQ(front.said.back(), presentation::screenwords(c.record(), c.clockrunning()))
+                << what;
+        }
+    };
+    step(
+        "tick", [&] { c.tick(); }, 1);
+    step(
+        "R", [&] { c.press(Key::Right); }, 1);
+    step(
+        "L", [&] { c.press(Key::Left); }, 0);
+    step(
+        "on-top toggle", [&] { c.ontoptoggle(); }, 0);
+    step(
+        "i", [&] { c.press(Key::Reset); }, 0);
+    step(
+        "tick during the question", [&] { c.tick(); }, 0);
+    step(
+        "answer No", [&] { c.answer(Question::Reset, false); }, 1);
+    step(
+        "feed", [&] { c.feedclicked(); }, 1);
+    step(
+        "spank", [&] { c.spankclicked(); }, 1);
+    step(
+        "pet", [&] { c.petclicked(); }, 1);
+    step(
+        "i", [&] { c.press(Key::Reset); }, 0);
+    step(
+        "answer Yes", [&] { c.answer(Question::Reset, true); }, 1);
+    EXPECT_EQ(front.said.back(), "A new tuvik is on its way.");
+}
+
+// Spanking and petting can take the exclamation mark away: the words say so at once.
+TEST_F(ControllerTest, SpankAndPetSayTheNewScreenAtOnce) {
+    const struct {
+        const char* name;
+        std::int16_t behaviour, mood;
+        void (Controller::*action)();
+    } cases[] = {{"spank", 0, 5, &Controller::spankclicked},
+                 {"pet", 5, 0, &Controller::petclicked}};
+    for (const auto& k : cases) {
+        savedpet();
+        Controller& c = start();
+        record().behaviour = k.behaviour;
+        record().mood = k.mood;
+        c.tick();
+        EXPECT_EQ(front.said.back(), "Your tuvik is walking. An exclamation mark asks for care.")
+            << k.name;
+        (c.*k.action)();
+        EXPECT_EQ(front.said.back(), "Your tuvik is walking.") << k.name;
+        fs::remove_all(file);
+    }
 }
 
 TEST_F(ControllerTest, OnTopToggleRestsOnIsontop) {
@@ -309,7 +430,7 @@ TEST_F(ControllerTest, OnTopToggleRestsOnIsontop) {
                  {-1, {"notontop", "ontop"}, {"Not on top", "on top"}}};
     for (const auto& k : cases) {
         Controller& c = start();
-        c.tuvik().record().isontop = k.isontop;
+        record().isontop = k.isontop;
         takecalls();
         std::vector<std::string_view> captions;
         for (int i = 0; i < 2; ++i) captions.push_back(c.ontoptoggle());

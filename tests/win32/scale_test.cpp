@@ -1,18 +1,18 @@
 // The main window's layout scaled to each DPI Windows offers (100 % to 500 % in steps of
-// 25 %): at 96 dpi it is exactly the layout table; at every DPI the dots are equal squares of
-// whole pixels with a ring and an interior, separated by a gap, and the panels still hide
-// exactly what they hide at 96 dpi (row 14 wholly, the right pixel column of column 14) and
-// leave every other dot fully visible. Rounding each edge separately could break any of these.
+// 25 %): at 96 dpi it is exactly the layout table; at every DPI the panels, scaled edge by edge,
+// meet the dot geometry's opening and hide exactly what they hide at 96 dpi (row 14 wholly,
+// the right part of column 14) and leave every other dot fully visible.
 #include "win32/scale.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "presentation/dotgeometry.h"
+
 namespace {
 
 using presentation::kPanels;
-using win32::dotsquare;
 using win32::Edges;
 using win32::scalededges;
 
@@ -24,6 +24,10 @@ std::vector<unsigned> windowsdpis() {
     return dpis;
 }
 
+presentation::DotGeometry dots(unsigned dpi) {
+    return presentation::dotgeometry(dpi / double(win32::kBaseDpi));
+}
+
 bool covered(int x, int y, unsigned dpi) {
     const Edges client = scalededges(presentation::kMainClient, dpi);
     if (x >= client.width() || y >= client.height()) return true;  // outside the window
@@ -31,27 +35,23 @@ bool covered(int x, int y, unsigned dpi) {
         const Edges e = scalededges(p.place, dpi);
         if (x >= e.left && x < e.right && y >= e.top && y < e.bottom) return true;
     }
-    return false;
+    const presentation::Rect& shown = dots(dpi).shown;  // the skin's background beyond it
+    return x < shown.left || x >= shown.right() || y < shown.top || y >= shown.bottom();
 }
 
 // How many pixels of the square no panel covers.
-int visiblepixels(const Edges& square, unsigned dpi) {
+int visiblepixels(const presentation::Rect& square, unsigned dpi) {
     int n = 0;
-    for (int y = square.top; y < square.bottom; ++y)
-        for (int x = square.left; x < square.right; ++x)
+    for (int y = square.top; y < square.bottom(); ++y)
+        for (int x = square.left; x < square.right(); ++x)
             if (!covered(x, y, dpi)) ++n;
     return n;
 }
 
 TEST(Win32Scale, At96DpiEveryRectangleIsTheLayoutsOwn) {
-    for (int k = 0; k < display::kDotCount; ++k) {
-        const presentation::Rect r = presentation::dotrect(k);
-        EXPECT_EQ(dotsquare(k, 96), (Edges{r.left, r.top, r.right(), r.bottom()})) << k;
-    }
     for (const presentation::Panel& p : kPanels)
         EXPECT_EQ(scalededges(p.place, 96),
                   (Edges{p.place.left, p.place.top, p.place.right(), p.place.bottom()}));
-    EXPECT_EQ(win32::dotring(96), 1);
 }
 
 TEST(Win32Scale, RoundsHalvesAwayFromZeroLikeMulDiv) {
@@ -61,37 +61,18 @@ TEST(Win32Scale, RoundsHalvesAwayFromZeroLikeMulDiv) {
     EXPECT_EQ(win32::scaled(158, 168), 277);  // 276.5
 }
 
-TEST(Win32Scale, DotsAreEqualSeparatedSquaresWithRingAndInterior) {
+TEST(Win32Scale, PanelsMeetTheDotScreenAndHideWhatTheyHideAt96Dpi) {
     for (unsigned dpi : windowsdpis()) {
         SCOPED_TRACE(dpi);
-        const Edges first = dotsquare(0, dpi);
-        const int ring = win32::dotring(dpi);
-        EXPECT_EQ(first.width(), first.height());
-        EXPECT_GE(first.width() - 2 * ring, 1);
-        for (int x = 0; x < kSide; ++x)
-            for (int y = 0; y < kSide; ++y) {
-                const Edges d = dotsquare(kSide * x + y, dpi);
-                EXPECT_EQ(d.width(), first.width());
-                EXPECT_EQ(d.height(), first.height());
-                if (x + 1 < kSide) {
-                    EXPECT_GE(dotsquare(kSide * (x + 1) + y, dpi).left, d.right + 1);
-                }
-                if (y + 1 < kSide) {
-                    EXPECT_GE(dotsquare(kSide * x + y + 1, dpi).top, d.bottom + 1);
-                }
-            }
-    }
-}
-
-TEST(Win32Scale, PanelsHideWhatTheyHideAt96Dpi) {
-    for (unsigned dpi : windowsdpis()) {
-        SCOPED_TRACE(dpi);
-        const int area = dotsquare(0, dpi).width() * dotsquare(0, dpi).height();
+        const presentation::DotGeometry g = dots(dpi);
+        const Edges opening = scalededges(presentation::kScreenOpening, dpi);
+        EXPECT_EQ(opening,
+                  (Edges{g.opening.left, g.opening.top, g.opening.right(), g.opening.bottom()}));
+        const int area = g.size * g.size;
         for (int x = 0; x < kSide; ++x)
             for (int y = 0; y < kSide; ++y) {
                 SCOPED_TRACE(testing::Message() << "dot " << x << ", " << y);
-                const Edges d = dotsquare(kSide * x + y, dpi);
-                const int visible = visiblepixels(d, dpi);
+                const int visible = visiblepixels(g.dot(kSide * x + y), dpi);
                 if (y == kSide - 1) {
                     EXPECT_EQ(visible, 0);  // row 14 lies under the bottom panel
                 } else if (x == kSide - 1) {

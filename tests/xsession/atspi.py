@@ -5,6 +5,7 @@ Run inside a private D-Bus session (dbus-run-session), under Xvfb with openbox."
 import os
 import subprocess
 import sys
+import tempfile
 
 import xsession
 
@@ -14,9 +15,9 @@ try:
     import pyatspi
     from gi.repository import GLib
 except ImportError as error:
-    xsession.skip("python3-pyatspi is not installed (%s)" % error)
+    xsession.missing("python3-pyatspi is not installed (%s)" % error)
 if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-    xsession.skip("no D-Bus session: run under dbus-run-session")
+    xsession.missing("no D-Bus session: run under dbus-run-session (package dbus)")
 
 
 def pump():
@@ -51,29 +52,21 @@ def press(accessible):
 
 def petfile():
     """A running pet whose droppings are due in a few seconds, saved by the driver."""
-    workdir = os.path.join(os.environ.get("TMPDIR", "/tmp"), "tuvik-atspi-pet-%d" % os.getpid())
-    os.makedirs(workdir, exist_ok=True)
     script = ("set time 20\nset lifetime 20000\nset eventtime 24\nset eventtype poo\n"
               "set sleeptime 3000\nset foodamount 6\nset mood 6\nset behaviour 6\nkey X\n")
-    subprocess.run([driver], input=script, text=True, cwd=workdir, check=True,
-                   stdout=subprocess.DEVNULL)
-    with open(os.path.join(workdir, "ctuvik.dat"), "rb") as f:
-        data = f.read()
-    os.remove(os.path.join(workdir, "ctuvik.dat"))
-    os.rmdir(workdir)
-    return data
+    with tempfile.TemporaryDirectory(prefix="tuvik-atspi-pet-") as workdir:
+        subprocess.run([driver], input=script, text=True, cwd=workdir, check=True,
+                       stdout=subprocess.DEVNULL)
+        with open(os.path.join(workdir, "ctuvik.dat"), "rb") as f:
+            return f.read()
 
 
-x = xsession.Xvfb()
-wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                      stderr=subprocess.DEVNULL)
+desktop = xsession.Desktop()
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-toy = None
 screen = None
 names = []
 try:
-    pet = petfile()
-    toy = xsession.Toy(program, env=env, pet=pet)
+    toy = desktop.start(program, env=env, pet=petfile())
 
     def application():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -113,29 +106,29 @@ try:
         "Greeting: the letter I."} <= set(names))
     print("announced:", names)
 
-    # The statistics window is a frame; its on-top button a toggle that follows keeping on top.
+    # The statistics window is a frame; its on-top button a toggle that follows keeping on top,
+    # named by its caption (what a person using speech input says), its purpose the description.
     press(find(main, pyatspi.ROLE_PUSH_BUTTON, "L: show the statistics"))
     stats = waitfor("the statistics frame", lambda: find(app, pyatspi.ROLE_FRAME, "Statistics"))
     # Qt gives a checkable push button the role of a check box.
+    ontop = "Keeps the toy above all other windows while checked"
     toggle = waitfor("the on-top toggle",
-                     lambda: find(stats, pyatspi.ROLE_CHECK_BOX, "Keep the toy on top") or
-                     find(stats, pyatspi.ROLE_TOGGLE_BUTTON, "Keep the toy on top"))
+                     lambda: find(stats, pyatspi.ROLE_CHECK_BOX, "Not on top", ontop) or
+                     find(stats, pyatspi.ROLE_TOGGLE_BUTTON, "Not on top", ontop))
     assert not toggle.getState().contains(pyatspi.STATE_CHECKED)
     window = xsession.toplevel("Virtual Tuvik!")
     press(toggle)
     waitfor("the toggle checked", lambda: toggle.getState().contains(pyatspi.STATE_CHECKED))
+    waitfor("the toggle named by its new caption", lambda: toggle.name == "on top")
     waitfor("the main window above the others",
             lambda: "_NET_WM_STATE_ABOVE" in xsession.xprop(window, "_NET_WM_STATE"))
     hints = xsession.xprop(window, "_MOTIF_WM_HINTS")
     assert "0x3, 0x4, 0xa" in hints, "hints after keeping on top: " + hints
     press(toggle)
     waitfor("the toggle unchecked", lambda: not toggle.getState().contains(pyatspi.STATE_CHECKED))
+    waitfor("the toggle named \"Not on top\" again", lambda: toggle.name == "Not on top")
     waitfor("the main window back among the others",
             lambda: "_NET_WM_STATE_ABOVE" not in xsession.xprop(window, "_NET_WM_STATE"))
 finally:
-    if toy:
-        toy.close()
-    wm.terminate()
-    wm.wait(timeout=10)
-    x.close()
+    desktop.close()
 print("accessibility: all checks pass")

@@ -7,13 +7,21 @@
 #include <oleacc.h>
 
 #include <memory>
+#include <unordered_map>
 
 namespace win32 {
 
 namespace {
 
 constexpr wchar_t kFactsProperty[] = L"VirtualTuvik.AccessibleFacts";
-constexpr wchar_t kProcedureProperty[] = L"VirtualTuvik.AccessibleProcedure";
+
+// The procedure each annotated window had before, kept in the program rather than as a window
+// property: every message of such a window (the dot screen's paint on each tick) looks it up,
+// and a property is asked of the window server.
+std::unordered_map<HWND, WNDPROC>& previousprocedures() {
+    static std::unordered_map<HWND, WNDPROC> procedures;
+    return procedures;
+}
 
 using CreateStd = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using FromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
@@ -186,7 +194,8 @@ class Annotated final : public IAccessible {
 };
 
 LRESULT CALLBACK annotating(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kProcedureProperty));
+    const auto found = previousprocedures().find(window);
+    const WNDPROC previous = found != previousprocedures().end() ? found->second : DefWindowProcW;
     if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT &&
         oleacc().createstd && oleacc().fromobject) {
         void* inner = nullptr;
@@ -199,7 +208,7 @@ LRESULT CALLBACK annotating(HWND window, UINT message, WPARAM wparam, LPARAM lpa
     }
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        RemovePropW(window, kProcedureProperty);
+        previousprocedures().erase(window);
         delete static_cast<AccessibleFacts*>(RemovePropW(window, kFactsProperty));
     }
     return CallWindowProcW(previous, window, message, wparam, lparam);
@@ -221,12 +230,9 @@ void setaccessible(HWND window, const AccessibleFacts& facts) {
         auto fresh = std::make_unique<AccessibleFacts>(facts);
         // The window's own procedure is known before the first message can reach ours.
         const LONG_PTR previous = GetWindowLongPtrW(window, GWLP_WNDPROC);
-        if (!SetPropW(window, kProcedureProperty, reinterpret_cast<HANDLE>(previous))) return;
-        if (!SetPropW(window, kFactsProperty, fresh.get())) {
-            RemovePropW(window, kProcedureProperty);
-            return;
-        }
+        if (!SetPropW(window, kFactsProperty, fresh.get())) return;
         fresh.release();
+        previousprocedures()[window] = reinterpret_cast<WNDPROC>(previous);
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&annotating));
         return;
     }

@@ -150,6 +150,8 @@ void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
 }
 
 void Form1::screenchanged(const std::string& words) {
+    // Told after every tick; the screen reader hears only of a change.
+    if (words == m_screenwords) return;
     m_screenwords = words;
     m_dotscreen.say(words);
 }

@@ -95,9 +95,13 @@ void Screen::drawdot(const display::DotGrid& grid, int index) {
     fill(surface, square, colourref(presentation::bordercolour(grid.look(index))));
     fill(surface, torect(m_dots.centreof(index)), colourref(presentation::kDotInterior));
     // Outside the part of the opening where dots show, the skin lies over them: the panels, or
-    // the button face where the opening is larger than the 96-dpi screen scaled.
-    const SavedDc saved(surface);
+    // the button face where the opening is larger than the 96-dpi screen scaled. A dot wholly
+    // inside it, as most are, needs nothing more.
     const presentation::Rect& shown = m_dots.shown;
+    if (square.left >= shown.left && square.top >= shown.top && square.right <= shown.right() &&
+        square.bottom <= shown.bottom())
+        return;
+    const SavedDc saved(surface);
     ExcludeClipRect(surface, shown.left, shown.top, shown.right(), shown.bottom());
     BitBlt(surface, square.left, square.top, square.right - square.left, square.bottom - square.top,
            m_skin->dc(), square.left, square.top, SRCCOPY);

@@ -2,7 +2,8 @@
 # Measures what the idle toy costs next to a bare Qt window of the same size with the same
 # one-second tick, all on one virtual X server at the same time: a walking pet, a starving pet
 # without an audio output (it sounds an alert every few ticks), and the bare window both with
-# and without shared-memory images (the toy does without them). Over interleaved rounds it
+# and without shared-memory images (the toy does without them). After a minute's warm-up
+# (TUVIK_WARMUP seconds, default 65), over interleaved rounds it
 # reads from /proc the CPU time per minute, the wake-ups (voluntary context switches of all
 # threads) per second, and the resident and private memory, and reports each as the median of
 # the rounds with their spread (lowest to highest); then the X requests per tick and the round
@@ -146,7 +147,9 @@ run bare-noshm "$work" QT_XCB_NO_MITSHM=1 -- "$work/bare" bare-noshm
 waitwindows "$display" "Virtual Tuvik!" "$toys"
 waitwindows "$display" bare-shm 1
 waitwindows "$display" bare-noshm 1
-sleep 5  # start-up done, a few ticks in
+# Start-up done, and the first minute's work behind: the statistics window's hidden creation
+# and its fonts, which the toy does once, within a minute of its start.
+sleep "${TUVIK_WARMUP:-65}"
 
 # CPU time (ns, from schedstat), voluntary context switches, both summed over all threads;
 # resident and private memory (kB).
@@ -207,7 +210,7 @@ xrequests() {  # name, folder, env..., --, command...; writes $work/NAME.x
   stdbuf -oL xtrace -k -d "$display" -D ":$fake" -n >"$trace" 2>/dev/null &
   local tracer=$!
   pids+=($tracer)
-  for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$fake" ] && break; sleep 0.1; done
+  for _ in $(seq 100); do xdpyinfo -display ":$fake" >/dev/null 2>&1 && break; sleep 0.1; done
   (cd "$folder" && exec env DISPLAY=":$fake" "${env[@]}" "$@" >/dev/null 2>&1) &
   local pid=$!
   pids+=($pid)

@@ -3,6 +3,9 @@
 // (soundcanberra.cpp) calls the library's functions by their own names; they are defined here
 // and hand each call on to the library, against which the program is not linked. Without the
 // library every call fails with CA_ERROR_NOTAVAILABLE and ca_strerror tells why.
+// unloadcanberra() gives it back until the next call.
+#include "app/canberralazy.h"
+
 #include <canberra.h>
 #include <dlfcn.h>
 
@@ -19,7 +22,7 @@ using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char
 void quietalsa(const char*, int, const char*, int, const char*, ...) {}
 
 struct Library {
-    Library() {
+    void load() {
         handle = ::dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             const char* error = ::dlerror();
@@ -43,6 +46,14 @@ struct Library {
         }
     }
 
+    void unload() {
+        if (alsa) ::dlclose(alsa);
+        alsa = nullptr;
+        alsaquiet = false;
+        if (handle) ::dlclose(handle);
+        handle = nullptr;
+    }
+
     template <typename F>
     bool find(const char* name, F& function) {
         function = reinterpret_cast<F>(::dlsym(handle, name));
@@ -53,12 +64,12 @@ struct Library {
     // use ALSA leaves it unloaded.
     void quietalsa() {
         if (alsaquiet) return;
-        void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+        alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
         if (!alsa) return;
         using SetHandler = int (*)(AlsaErrorHandler);
         if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler")))
             set(&app::quietalsa);
-        alsaquiet = true;  // the reference is kept: the handler lives in the library
+        alsaquiet = true;  // the reference is kept while the handler is set
     }
 
     // A property list from a call's key and value pairs, ended by a null key.
@@ -75,7 +86,8 @@ struct Library {
     }
 
     void* handle = nullptr;
-    std::string why;  // when it could not be loaded
+    std::string why;       // when it could not be loaded
+    void* alsa = nullptr;  // ALSA's library, while its complaints are silenced
     bool alsaquiet = false;
     int (*context_create)(ca_context**) = nullptr;
     int (*context_destroy)(ca_context*) = nullptr;
@@ -91,13 +103,18 @@ struct Library {
     int (*proplist_sets)(ca_proplist*, const char*, const char*) = nullptr;
 };
 
-// The library, loaded by the first call of all.
+// The library, loaded by the first call after the start or after unloadcanberra().
 Library& library() {
     static Library l;
+    if (!l.handle) l.load();
     return l;
 }
 
 }  // namespace
+
+void unloadcanberra() {
+    library().unload();
+}
 
 }  // namespace app
 

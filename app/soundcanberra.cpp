@@ -1,8 +1,9 @@
 // The alert sound through libcanberra, the desktop's event-sound library: PulseAudio (or
 // PipeWire's PulseAudio server) where its back end is installed and a server runs, ALSA
-// otherwise. The library is loaded by the first cue (canberralazy.cpp) and its connection kept
-// while it plays; after a cue that could not be played the next minute's cues stay silent
-// without trying, so a toy without an audio output does not load the back ends again for each.
+// otherwise. The library is loaded by the first cue (canberralazy.cpp) and kept, with its
+// connection, while it plays; after a cue that could not be played it is given back and the
+// next minute's cues stay silent without trying, so a toy without an audio output neither keeps
+// the sound stack nor loads it again for each cue.
 #include <canberra.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "app/canberralazy.h"
 #include "app/logline.h"
 #include "app/soundcue.h"
 #include "presentation/identity.h"
@@ -103,9 +105,11 @@ struct SoundCue::Player {
     void silent(int error) {
         close();
         failed = std::chrono::steady_clock::now();
-        if (told) return;
-        told = true;
-        logline(std::string("the alert sound cannot be played: ") + ca_strerror(error));
+        if (!told) {
+            told = true;
+            logline(std::string("the alert sound cannot be played: ") + ca_strerror(error));
+        }
+        unloadcanberra();  // nothing of the sound stack is kept while the player rests
     }
 
     ca_context* context = nullptr;

@@ -59,6 +59,13 @@ QByteArray tone(double seconds, int bits = 16) {
     return b;
 }
 
+// Whether libcanberra is loaded in this process.
+bool canberraloaded() {
+    void* handle = ::dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) ::dlclose(handle);
+    return handle != nullptr;
+}
+
 QByteArray builtincopy() {
     QFile f(QStringLiteral(":/sound1.mus"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -187,17 +194,12 @@ class SoundCueTest : public QObject {
     // First of the cases: no cue has been played in this process yet.
     void theLibraryIsLoadedByTheFirstCue() {
         guitest::WorkDir dir;
-        const auto loaded = [] {
-            void* handle = ::dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_NOLOAD);
-            if (handle) ::dlclose(handle);
-            return handle != nullptr;
-        };
-        QVERIFY(!loaded());
+        QVERIFY(!canberraloaded());
         qputenv("PULSE_SERVER", m_address.toLocal8Bit());
         app::SoundCue cue;
-        QVERIFY(!loaded());
+        QVERIFY(!canberraloaded());
         cue.play();
-        QVERIFY(loaded());
+        QVERIFY(canberraloaded());
     }
 
     void withoutServerTheCueIsSilentAndSaysSoOnce_data() {
@@ -227,6 +229,8 @@ class SoundCueTest : public QObject {
         ::dup2(saved, 2);
         ::close(saved);
         qunsetenv("CANBERRA_DRIVER");
+        // Nothing of the sound stack is kept meanwhile.
+        QVERIFY(!canberraloaded());
         // For a minute after, the player does not try again, not even where a server has come
         // up meanwhile; a new one reaches that server at once.
         qputenv("PULSE_SERVER", m_address.toLocal8Bit());

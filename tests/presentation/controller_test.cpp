@@ -253,8 +253,65 @@ TEST_F(ControllerTest, SessionEndAsksAtMostOnceAndNeverPassesAFailureAsDone) {
 
     front.confirmation = true;
     EXPECT_TRUE(c.sessionending(true));
-    c.ending();  // the session ends: no second question, no complaint
-    EXPECT_EQ(takecalls(), std::vector<std::string>{"confirm"});
+    EXPECT_TRUE(c.sessionending(true));  // asked once for one session's end
+    c.ending();  // the session ends: no second question; the log says what was lost
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"confirm", "log"}));
+    EXPECT_NE(front.lasttext.find(file.string()), std::string::npos) << front.lasttext;
+}
+
+// The session manager's Die after a logout whose save failed, with or without the user's
+// answer: the program ends at once and asks nothing, whether Die comes as such or as a close.
+TEST_F(ControllerTest, SessionsDieEndsWithoutAskingAndLogsWhatWasLost) {
+    struct Case {
+        const char* name;
+        bool caninteract;
+        bool asclose;  // the end arrives as a close of the window
+        std::vector<std::string> beforedie;
+    };
+    const Case cases[] = {
+        {"no interaction: logout refused, then Die", false, false, {"log"}},
+        {"the user let it go, then Die", true, false, {"confirm"}},
+        {"the user let it go, then the window is closed", true, true, {"confirm"}},
+    };
+    for (const Case& k : cases) {
+        savedpet();
+        Controller& c = start();
+        blocksaving();
+        takecalls();
+        front.confirmation = true;
+        EXPECT_EQ(c.sessionending(k.caninteract), k.caninteract) << k.name;
+        EXPECT_EQ(takecalls(), k.beforedie) << k.name;
+        if (k.asclose) {
+            EXPECT_TRUE(c.closerequested()) << k.name;
+        } else {
+            c.sessionended();
+        }
+        EXPECT_EQ(takecalls(),
+                  (std::vector<std::string>{"log", "quit 1", "close stats", "close options"}))
+            << k.name;
+        EXPECT_NE(front.lasttext.find(file.string()), std::string::npos) << k.name;
+        c.ending();  // the application's own end afterwards adds nothing
+        EXPECT_TRUE(takecalls().empty()) << k.name;
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(ControllerTest, SessionsDieAfterASavedLogoutOrAnOpenQuestionEndsQuietly) {
+    savedpet();
+    Controller& c = start();
+    EXPECT_TRUE(c.sessionending(false));
+    c.sessionended();
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"quit 0", "close stats", "close options"}));
+
+    fs::remove_all(file);
+    savedpet();
+    Controller& d = start();
+    blocksaving();
+    d.press(Key::Exit);  // the quit question is open when the session manager ends the toy
+    takecalls();
+    d.sessionended();
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"log", "withdraw quit", "quit 1",
+                                                     "close stats", "close options"}));
 }
 
 TEST_F(ControllerTest, RunningPetIsSavedEveryMinuteAndAtDeath) {

@@ -20,6 +20,9 @@ inline constexpr std::string_view kCannotStart = "Virtual Tuvik cannot start.";
 std::string quitunsavedquestion(const storage::Status& failure);
 std::string endsessionunsavedquestion(const storage::Status& failure);
 std::string autosavefailedreport(const storage::Status& failure);
+// Why a toy started in the Windows or system folder closes again at once; folder is where it
+// was started.
+std::string systemfolderreport(const std::string& folder);
 // Why a second toy started on a folder closes again at once.
 std::string folderbusyreport(const storage::FolderLock& lock);
 // The report after the window appears when the file could not be read (or was damaged);

@@ -23,7 +23,7 @@ std::string folderbusyreport(const storage::FolderLock& lock) {
 }
 
 std::string systemfolderreport(const std::string& folder) {
-    return "Virtual Tuvik was started in " + folder +
+    return "The toy was started in " + folder +
            ", a folder of Windows itself.\n\nYour tuvik lives in the folder the toy is started "
            "in, and it cannot live here. Windows starts a program here when it cannot enter the "
            "folder its shortcut names: check the shortcut's \"Start in\" folder, or start the "

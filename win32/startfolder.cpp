@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "presentation/layout.h"
 #include "presentation/strings.h"
+#include "prompts.h"
 #include "text.h"
 
 namespace win32 {
@@ -64,9 +64,8 @@ std::wstring systemfolderstart() {
 }
 
 void showsystemfolder(const std::wstring& where) {
-    const std::wstring text = widen(presentation::systemfolderreport(narrow(where)));
-    const std::wstring caption = widen(presentation::kMainCaption);
-    MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    showbox(nullptr, presentation::Box::SystemFolder,
+            widen(presentation::systemfolderreport(narrow(where))));
 }
 
 }  // namespace win32

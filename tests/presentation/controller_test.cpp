@@ -3,9 +3,7 @@
 #include "presentation/controller.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +11,9 @@
 
 #include "pet/random.h"
 #include "storage/savefile.h"
+#include "tests/support/pets.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
@@ -74,13 +75,7 @@ struct FakeFront final : presentation::Frontend {
 
 class ControllerTest : public ::testing::Test {
   protected:
-    ControllerTest()
-        : dir(fs::temp_directory_path() /
-              ("tuvik-controller-" + std::to_string(::getpid()) + "-" + std::to_string(++serial))),
-          file(dir / storage::kFileName) {
-        fs::create_directories(dir);
-    }
-    ~ControllerTest() override { fs::remove_all(dir); }
+    ControllerTest() : file(dir.file()) {}
 
     // A program started on this folder (after the file was prepared).
     Controller& start() {
@@ -91,15 +86,8 @@ class ControllerTest : public ::testing::Test {
     }
     // A living pet past its greeting, saved where the program will find it.
     void savedpet(std::int16_t time = 700) {
-        pet::PetRecord r;
+        pet::PetRecord r = testsupport::livingpet();
         r.time = time;
-        r.lifetime = 20000;
-        r.age = 100;
-        r.eventtime = 30000;
-        r.sleeptime = 30000;
-        r.foodamount = 5;
-        r.mood = 5;
-        r.behaviour = 5;
         ASSERT_TRUE(storage::savedata(r, file).ok());
     }
     pet::PetRecord ondisk() const {
@@ -121,8 +109,7 @@ class ControllerTest : public ::testing::Test {
         return out;
     }
 
-    static inline std::atomic<int> serial{0};
-    fs::path dir;
+    testsupport::ScratchDir dir{testsupport::testname()};
     fs::path file;
     FakeFront front;
     pet::Generator random;

@@ -6,6 +6,7 @@ and close buttons whatever the hints say.)"""
 import os
 import subprocess
 import sys
+import tempfile
 
 import xsession
 
@@ -18,10 +19,7 @@ MWM_DECOR_BORDER, MWM_DECOR_TITLE = 2, 8
 EXPECTED = "0x%x, 0x%x, 0x%x, 0x0, 0x0" % (MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS,
                                             MWM_FUNC_MOVE | MWM_FUNC_CLOSE,
                                             MWM_DECOR_BORDER | MWM_DECOR_TITLE)
-MANAGERS = {
-    "openbox": ["openbox", "--sm-disable"],
-    "icewm": ["icewm"],
-}
+MANAGERS = {"openbox": ("openbox", "--sm-disable"), "icewm": ("icewm",)}
 
 
 def driven(script, workdir):
@@ -38,28 +36,19 @@ def savedtime(workdir):
 
 def petfile():
     """A walking pet past its greeting, saved by the driver."""
-    workdir = os.path.join(os.environ.get("TMPDIR", "/tmp"), "tuvik-hints-pet-%d" % os.getpid())
-    os.makedirs(workdir, exist_ok=True)
-    driven("set time 20\nset lifetime 20000\nset age 100\nset eventtime 30000\n"
-           "set sleeptime 30000\nset foodamount 5\nset mood 5\nset behaviour 5\nkey X\n", workdir)
-    with open(os.path.join(workdir, "ctuvik.dat"), "rb") as f:
-        data = f.read()
-    os.remove(os.path.join(workdir, "ctuvik.dat"))
-    os.rmdir(workdir)
-    return data
+    with tempfile.TemporaryDirectory(prefix="tuvik-hints-pet-") as workdir:
+        driven("set time 20\nset lifetime 20000\nset age 100\nset eventtime 30000\n"
+               "set sleeptime 30000\nset foodamount 5\nset mood 5\nset behaviour 5\nkey X\n",
+               workdir)
+        with open(os.path.join(workdir, "ctuvik.dat"), "rb") as f:
+            return f.read()
 
 
 def check(manager, pet):
-    x = xsession.Xvfb()
-    wm = subprocess.Popen(MANAGERS[manager], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
-    toy = None
+    desktop = xsession.Desktop(MANAGERS[manager])
     try:
-        xsession.waitfor(manager, lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-            text=True).stdout)
         # Ticks of 50 ms: the saved time tells that the program, not the driver, wrote the file.
-        toy = xsession.Toy(program, env=dict(os.environ, TUVIK_TICK_MS="50"), pet=pet)
+        toy = desktop.start(program, env=dict(os.environ, TUVIK_TICK_MS="50"), pet=pet)
         window = xsession.waitfor("the main window", lambda: xsession.toplevel("Virtual Tuvik!"))
 
         def managed():
@@ -96,11 +85,7 @@ def check(manager, pet):
         print("%s: hints %s; allows %s; Alt+F4 saved time %d" % (
             manager, hints.split("=")[-1].strip(), actions.split("=")[-1].strip(), time))
     finally:
-        if toy:
-            toy.close()
-        wm.terminate()
-        wm.wait(timeout=10)
-        x.close()
+        desktop.close()
 
 
 pet = petfile()

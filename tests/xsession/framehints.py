@@ -47,7 +47,9 @@ def petfile():
 def check(manager, pet):
     desktop = xsession.Desktop(MANAGERS[manager])
     try:
-        # Ticks of 50 ms: the saved time tells that the program, not the driver, wrote the file.
+        # Ticks of 50 ms: the pet lives on between its start and the close. (A save by the
+        # program differs from the driver's even at the same time: where the driver writes
+        # 00 00 in record 4, the program writes bytes it read at start-up.)
         toy = desktop.start(program, env=dict(os.environ, TUVIK_TICK_MS="50"), pet=pet)
         window = xsession.waitfor("the main window", lambda: xsession.toplevel("Virtual Tuvik!"))
 
@@ -80,8 +82,10 @@ def check(manager, pet):
                                   (toy.process.returncode,), timeout=15)[0]
         assert status == 0, "%s: exit status %d after Alt+F4: %s" % (
             manager, status, toy.process.stderr.read())
+        with open(os.path.join(toy.dir, "ctuvik.dat"), "rb") as f:
+            assert f.read() != pet, manager + ": the pet was not saved"
         time = savedtime(toy.dir)
-        assert time is not None and time > 20, "%s: saved time %r" % (manager, time)
+        assert time is not None and time >= 20, "%s: saved time %r" % (manager, time)
         print("%s: hints %s; allows %s; Alt+F4 saved time %d" % (
             manager, hints.split("=")[-1].strip(), actions.split("=")[-1].strip(), time))
     finally:

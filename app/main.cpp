@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         // Another toy looks after the pet of this folder: bring it forward and leave.
         const std::string report = presentation::folderbusyreport(form.controller().folderlock());
         std::fprintf(stderr, "virtual-tuvik: %s\n",
-                     form.controller().folderlock().message().c_str());
+                     presentation::lockmessage(form.controller().folderlock()).c_str());
         app::Beacon::call(QDir::currentPath());
         QMessageBox box(QMessageBox::Information, form.windowTitle(),
                         QString::fromStdString(report), QMessageBox::Ok);

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "pet/statistics.h"
+#include "pet/ontop.h"
+#include "presentation/statstexts.h"
 #include "presentation/strings.h"
 
 namespace presentation {
@@ -114,13 +115,13 @@ void Controller::petclicked() {
 
 std::string_view Controller::ontoptoggle() {
     if (busy()) return {};
-    const pet::OnTopChange change = pet::ontoptoggle(m_tuvik.record());
-    if (change.ontop) {
+    const bool ontop = pet::ontoptoggle(m_tuvik.record());
+    if (ontop) {
         m_front.ontop();
     } else {
         m_front.notontop();
     }
-    return change.caption;
+    return ontopcaption(ontop);
 }
 
 void Controller::answer(Question question, bool yes) {
@@ -174,7 +175,7 @@ bool Controller::sessionending(bool caninteract) {
         m_savedone = true;
         return true;
     }
-    if (!caninteract) m_front.log(out.status.message());
+    if (!caninteract) m_front.log(filemessage(out.status));
     return false;
 }
 
@@ -184,7 +185,7 @@ void Controller::ending() {
     m_front.stopclock();
     if (m_savedone) return;
     const pet::ExitSave out = exitsave();
-    if (!out.status.ok()) m_front.log(out.status.message());
+    if (!out.status.ok()) m_front.log(filemessage(out.status));
 }
 
 void Controller::signalled() {
@@ -195,7 +196,7 @@ void Controller::signalled() {
     m_signalled = true;
     if (m_exiting) return;
     const pet::ExitSave out = exitsave();
-    if (!out.status.ok()) m_front.log(out.status.message());
+    if (!out.status.ok()) m_front.log(filemessage(out.status));
     finishexit(out.status.ok() ? 0 : 1);
 }
 

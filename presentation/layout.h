@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "display/dotgrid.h"
-#include "pet/statistics.h"
 #include "presentation/geometry.h"
+#include "presentation/statstexts.h"
 
 namespace presentation {
 
@@ -175,7 +175,7 @@ inline constexpr std::array<Control, kForm2Controls> kForm2 = {{
     {"Command1",
      ControlKind::Button,
      {9, 108, 70, 24},
-     pet::kNotOnTopCaption,
+     kNotOnTopCaption,
      kDefaultPoints,
      false,
      Align::Centre,

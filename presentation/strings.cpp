@@ -5,7 +5,10 @@ namespace presentation {
 namespace {
 
 std::string inquotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
 }
 
 // The system's words, or what storage found itself.

@@ -279,7 +279,11 @@ std::string shownpath(const fs::path& file) {
 
 fs::path tempname(const fs::path& file, unsigned long process, unsigned long serial) {
     fs::path temp = file;
-    temp += "." + std::to_string(process) + "." + std::to_string(serial) + ".new";
+    for (const std::string& part : {std::to_string(process), std::to_string(serial)}) {
+        temp += ".";
+        temp += part;
+    }
+    temp += ".new";
     return temp;
 }
 

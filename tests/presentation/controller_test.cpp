@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +73,11 @@ struct FakeFront final : presentation::Frontend {
     std::vector<std::string> calls;
     std::string lasttext;
 };
+
+std::string bytesof(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class ControllerTest : public ::testing::Test {
   protected:
@@ -298,6 +305,27 @@ TEST_F(ControllerTest, UnreadableFileIsReportedOnceAfterShowing) {
     EXPECT_NE(front.lasttext.find("without a tuvik"), std::string::npos);
     c.shown();
     EXPECT_TRUE(takecalls().empty());
+}
+
+// A damaged file goes on as far as it reads; the report says where it will be kept, and the
+// minute's save keeps it there before writing the pet over it.
+TEST_F(ControllerTest, DamagedFileIsKeptBeforeTheFirstSave) {
+    savedpet();
+    fs::resize_file(file, storage::kFileSize - 127);  // inside the value of the last record
+    const std::string damaged = bytesof(file);
+    Controller& c = start();
+    EXPECT_TRUE(front.clock);
+    c.shown();
+    EXPECT_EQ(takecalls(), std::vector<std::string>{"inform"});
+    const fs::path copy = dir / "ctuvik.dat.damaged";
+    EXPECT_NE(front.lasttext.find("kept as \"" + copy.string() + "\""), std::string::npos)
+        << front.lasttext;
+    EXPECT_FALSE(fs::exists(copy));
+
+    for (int i = 0; i < presentation::kAutosaveTicks; ++i) c.tick();
+    EXPECT_TRUE(takereports().empty());
+    EXPECT_EQ(fs::file_size(file), storage::kFileSize);
+    EXPECT_EQ(bytesof(copy), damaged);
 }
 
 TEST_F(ControllerTest, OnTopToggleRestsOnIsontop) {

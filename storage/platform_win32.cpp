@@ -104,7 +104,11 @@ std::FILE* opensystemfile(const std::filesystem::path& path, const char* mode) {
         for (const char* c = mode; *c; ++c) wide += static_cast<wchar_t>(*c);
         f = ::_wfopen(path.c_str(), wide.c_str());
     }
-    if (!f) notecause();
+    if (f) {
+        t_behind = {};  // what failed before has been dealt with
+    } else {
+        notecause();
+    }
     return f;
 }
 

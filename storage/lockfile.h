@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace storage {
 
@@ -26,8 +27,14 @@ class LockFile {
     };
 
     LockFile() = default;
-    LockFile(LockFile&& other) noexcept;
-    LockFile& operator=(LockFile&& other) noexcept;
+    LockFile(LockFile&& other) noexcept : m_native(std::exchange(other.m_native, kClosed)) {}
+    LockFile& operator=(LockFile&& other) noexcept {
+        if (this != &other) {
+            close();
+            m_native = std::exchange(other.m_native, kClosed);
+        }
+        return *this;
+    }
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
     ~LockFile() { close(); }

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 
 #include "storage/lockfile.h"
 #include "storage/platform.h"
@@ -17,16 +16,6 @@ LockFile::Result failure(LockFile::Outcome outcome, int err) {
 }
 
 }  // namespace
-
-LockFile::LockFile(LockFile&& other) noexcept : m_native(std::exchange(other.m_native, kClosed)) {}
-
-LockFile& LockFile::operator=(LockFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        m_native = std::exchange(other.m_native, kClosed);
-    }
-    return *this;
-}
 
 LockFile::Result LockFile::openforwriting(const std::filesystem::path& file) {
     close();

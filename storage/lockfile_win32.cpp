@@ -28,16 +28,6 @@ OVERLAPPED lockedbyte() {
 
 }  // namespace
 
-LockFile::LockFile(LockFile&& other) noexcept : m_native(std::exchange(other.m_native, kClosed)) {}
-
-LockFile& LockFile::operator=(LockFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        m_native = std::exchange(other.m_native, kClosed);
-    }
-    return *this;
-}
-
 LockFile::Result LockFile::openforwriting(const std::filesystem::path& file) {
     close();
     HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, kShare, nullptr,

@@ -10,9 +10,8 @@
 
 #include "presentation/strings.h"
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef TUVIK_HAVE_XCB
 #include <xcb/xcb.h>
-#define TUVIK_HAVE_XCB 1
 #endif
 
 namespace app {

@@ -8,13 +8,14 @@
 #include <QSessionManager>
 #include <QShortcut>
 #include <QTimer>
-#include <cstdio>
 
 #include "app/beacon.h"
+#include "app/boxes.h"
 #include "app/dotpainter.h"
 #include "app/dotscreen.h"
 #include "app/framehints.h"
 #include "app/keepontop.h"
+#include "app/logline.h"
 #include "presentation/layout.h"
 #include "presentation/screenwords.h"
 #include "presentation/strings.h"
@@ -29,14 +30,6 @@ using presentation::Companion;
 using presentation::Question;
 using windows::qtext;
 
-QMessageBox* questionbox(QWidget* parent, const QString& title, const QString& text,
-                         QMessageBox::Icon icon, QMessageBox::StandardButton defaultbutton) {
-    auto* box = new QMessageBox(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box->setDefaultButton(defaultbutton);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    return box;
-}
-
 // Shows a window, or raises it when it is already showing.
 void bringforward(QWidget& window) {
     if (window.isVisible()) {
@@ -45,10 +38,6 @@ void bringforward(QWidget& window) {
         window.show();
     }
     window.activateWindow();
-}
-
-bool answeredyes(const QMessageBox* box) {
-    return box->clickedButton() == box->button(QMessageBox::Yes);
 }
 
 // The clock's period: a second, or TUVIK_TICK_MS milliseconds, a test aid that lets a test
@@ -207,29 +196,21 @@ void Form1::closecompanion(Companion window) {
 // --- questions and reports ------------------------------------------------------------------
 
 void Form1::ask(Question question, const std::string& text) {
-    QMessageBox* box = nullptr;
+    auto* box = new QMessageBox(this);
+    setupbox(*box, presentation::questionbox(question), QString::fromStdString(text));
+    box->setAttribute(Qt::WA_DeleteOnClose);
     if (question == Question::Reset) {
-        box = questionbox(this, qtext(presentation::kResetTitle), QString::fromStdString(text),
-                          QMessageBox::NoIcon, QMessageBox::Yes);
         box->setObjectName(QStringLiteral("resetbox"));
-        // Nothing else of the toy can be used while the question is open.
-        box->setWindowModality(Qt::ApplicationModal);
         m_resetbox = box;
     } else {
-        box = questionbox(this, qtext(presentation::kMainCaption), QString::fromStdString(text),
-                          QMessageBox::Warning, QMessageBox::No);
         box->setObjectName(QStringLiteral("savefailedbox"));
         m_savebox = box;
     }
     connect(box, &QMessageBox::finished, this, [this, box, question] {
-        m_controller.answer(question, answeredyes(box));
+        m_controller.answer(question, answeredyes(*box));
         sayscreen();
     });
-    if (question == Question::Reset) {
-        box->show();  // open() would make it modal for the main window alone
-    } else {
-        box->open();
-    }
+    box->show();
 }
 
 void Form1::withdraw(Question question) {
@@ -238,23 +219,22 @@ void Form1::withdraw(Question question) {
 }
 
 bool Form1::confirm(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, qtext(presentation::kMainCaption),
-                    QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::No);
+    QMessageBox box(this);
+    setupbox(box, presentation::Box::SessionEndQuestion, QString::fromStdString(text));
     box.exec();
-    return answeredyes(&box);
+    return answeredyes(box);
 }
 
 void Form1::inform(const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, qtext(presentation::kMainCaption),
-                                QString::fromStdString(text), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(this);
+    setupbox(*box, presentation::Box::Report, QString::fromStdString(text));
     box->setObjectName(QStringLiteral("reportbox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->show();
 }
 
 void Form1::log(const std::string& line) {
-    std::fprintf(stderr, "virtual-tuvik: %s\n", line.c_str());
+    logline(line);
 }
 
 // --- ways out -------------------------------------------------------------------------------

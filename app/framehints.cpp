@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef TUVIK_HAVE_XCB
 #include <xcb/xcb.h>
-#define TUVIK_HAVE_XCB 1
 #endif
 
 namespace app {

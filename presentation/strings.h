@@ -12,7 +12,7 @@
 
 namespace presentation {
 
-// The reset question of the i key: Yes and No, Yes the default, no icon.
+// The reset question of the i key (its box: boxes.h).
 inline constexpr std::string_view kResetTitle = "Reset tuvik?";
 inline constexpr std::string_view kResetQuestion = "Do you really want to reset your tuvik?";
 
@@ -29,7 +29,7 @@ std::string damagewords(const storage::Damage& damage);
 // program (process 1234)."; empty when the lock is held or released.
 std::string lockmessage(const storage::FolderLock& lock);
 
-// Boxes about the pet file carry the main window's caption as their title.
+// The texts of the boxes about the pet file (boxes.h gives their titles and buttons).
 std::string quitunsavedquestion(const storage::Status& failure);
 std::string endsessionunsavedquestion(const storage::Status& failure);
 std::string autosavefailedreport(const storage::Status& failure);

@@ -1,12 +1,17 @@
-// Whether a sound file is one the toy hands to a player: a complete WAVE file of a plausible
-// PCM format. Anything else (cut short, a rate of 1 Hz, 65535 channels) gets the built-in copy.
+// The alert sound's file, and whether a sound file is one the toy hands to a player: a complete
+// WAVE file of a plausible PCM format. Anything else (cut short, a rate of 1 Hz, 65535 channels)
+// gets the built-in copy.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace presentation {
+
+// The alert sound, in the working directory; the built-in copy carries the same name.
+inline constexpr std::string_view kSoundFile = "sound1.mus";
 
 // Sound files larger than this are not read at all.
 inline constexpr std::size_t kLargestSound = 16 * 1024 * 1024;

@@ -15,13 +15,15 @@ dist="$top/dist/windows"
 
 "$top/tools/install-deps.sh" g++-mingw-w64-x86-64-posix nsis zip
 
-version=$(sed -n 's/^project(VirtualTuvik VERSION \([0-9][0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
-[ -n "$version" ] || { echo "build-windows: no project version in CMakeLists.txt" >&2; exit 1; }
-
-echo "== build the Windows program $version"
 cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DTUVIK_GUI=OFF -DTUVIK_TESTS=OFF -DTUVIK_BENCHMARKS=OFF \
   -DTUVIK_WIN32=ON >/dev/null
+# The version, as the project defines it.
+identity="$build/win32/generated/identity.nsh"
+version=$(sed -n 's/^!define VERSION "\([0-9][0-9.]*\)"$/\1/p' "$identity")
+[ -n "$version" ] || { echo "build-windows: no version in $identity" >&2; exit 1; }
+
+echo "== build the Windows program $version"
 cmake --build "$build" -j2 --target virtual-tuvik tuvik-driver
 exe="$build/win32/virtual-tuvik.exe"
 
@@ -39,7 +41,7 @@ mkdir -p "$dist"
 cp "$exe" "$dist/virtual-tuvik.exe"
 
 echo "== the installer"
-makensis -V2 -DVERSION="$version" -DEXE="$exe" -DSOUND="$top/assets/sound1.mus" \
+makensis -V2 -DIDENTITY="$identity" -DEXE="$exe" -DSOUND="$top/assets/sound1.mus" \
   -DOUTFILE="$dist/VirtualTuvik-$version-setup.exe" "$top/packaging/windows/virtual-tuvik.nsi"
 
 echo "== the portable zip"

@@ -1,7 +1,9 @@
 ; Installer of the Windows program: a per-user install that needs no administrator.
 ;
-;   makensis -DVERSION=1.0.0 -DEXE=path\virtual-tuvik.exe -DSOUND=path\sound1.mus \
+;   makensis -DIDENTITY=path\identity.nsh -DEXE=path\virtual-tuvik.exe -DSOUND=path\sound1.mus \
 ;            -DOUTFILE=VirtualTuvik-1.0.0-setup.exe virtual-tuvik.nsi
+;
+; identity.nsh (version, product, publisher) is written by the build of the Windows program.
 ;
 ; The program goes to %LOCALAPPDATA%\Programs\Virtual Tuvik. The pet lives in
 ; %APPDATA%\Virtual Tuvik: the installer creates that folder, puts a copy of the alert sound
@@ -10,12 +12,11 @@
 ; program, the shortcut and the installed-programs entry and leaves that folder alone.
 ; /S installs (and uninstalls) silently.
 
-!ifndef VERSION | EXE | SOUND | OUTFILE
-  !error "define VERSION, EXE, SOUND and OUTFILE with /D"
+!ifndef IDENTITY | EXE | SOUND | OUTFILE
+  !error "define IDENTITY, EXE, SOUND and OUTFILE with /D"
 !endif
 
-!define PRODUCT "Virtual Tuvik"
-!define PUBLISHER "Tuvik Works"
+!include "${IDENTITY}"
 !define UNINSTKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VirtualTuvik"
 !define DATADIR "$APPDATA\${PRODUCT}"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"

@@ -537,6 +537,8 @@ class MainWindowTest : public QObject {
             box->text().contains(QDir::current().absoluteFilePath(QStringLiteral("ctuvik.dat"))),
             qPrintable(box->text()));
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        // The controller takes nothing else while it asks: no window of the toy may be used.
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         answer(box, QMessageBox::No);  // keep the pet running
         settle();
         QCOMPARE(exited.count(), 0);

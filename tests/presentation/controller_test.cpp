@@ -3,18 +3,18 @@
 #include "presentation/controller.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "pet/random.h"
 #include "storage/savefile.h"
+#include "tests/support/bytes.h"
+#include "tests/support/pets.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
@@ -74,20 +74,9 @@ struct FakeFront final : presentation::Frontend {
     std::string lasttext;
 };
 
-std::string bytesof(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class ControllerTest : public ::testing::Test {
   protected:
-    ControllerTest()
-        : dir(fs::temp_directory_path() /
-              ("tuvik-controller-" + std::to_string(::getpid()) + "-" + std::to_string(++serial))),
-          file(dir / storage::kFileName) {
-        fs::create_directories(dir);
-    }
-    ~ControllerTest() override { fs::remove_all(dir); }
+    ControllerTest() : file(dir.file()) {}
 
     // A program started on this folder (after the file was prepared).
     Controller& start() {
@@ -98,15 +87,8 @@ class ControllerTest : public ::testing::Test {
     }
     // A living pet past its greeting, saved where the program will find it.
     void savedpet(std::int16_t time = 700) {
-        pet::PetRecord r;
+        pet::PetRecord r = testsupport::livingpet();
         r.time = time;
-        r.lifetime = 20000;
-        r.age = 100;
-        r.eventtime = 30000;
-        r.sleeptime = 30000;
-        r.foodamount = 5;
-        r.mood = 5;
-        r.behaviour = 5;
         ASSERT_TRUE(storage::savedata(r, file).ok());
     }
     pet::PetRecord ondisk() const {
@@ -128,8 +110,7 @@ class ControllerTest : public ::testing::Test {
         return out;
     }
 
-    static inline std::atomic<int> serial{0};
-    fs::path dir;
+    testsupport::ScratchDir dir{testsupport::testname()};
     fs::path file;
     FakeFront front;
     pet::Generator random;
@@ -312,12 +293,12 @@ TEST_F(ControllerTest, UnreadableFileIsReportedOnceAfterShowing) {
 TEST_F(ControllerTest, DamagedFileIsKeptBeforeTheFirstSave) {
     savedpet();
     fs::resize_file(file, storage::kFileSize - 127);  // inside the value of the last record
-    const std::string damaged = bytesof(file);
+    const testsupport::Bytes damaged = testsupport::readbytes(file);
     Controller& c = start();
     EXPECT_TRUE(front.clock);
     c.shown();
     EXPECT_EQ(takecalls(), std::vector<std::string>{"inform"});
-    const fs::path copy = dir / "ctuvik.dat.damaged";
+    const fs::path copy = dir.path() / "ctuvik.dat.damaged";
     EXPECT_NE(front.lasttext.find("kept as \"" + copy.string() + "\""), std::string::npos)
         << front.lasttext;
     EXPECT_FALSE(fs::exists(copy));
@@ -325,7 +306,7 @@ TEST_F(ControllerTest, DamagedFileIsKeptBeforeTheFirstSave) {
     for (int i = 0; i < presentation::kAutosaveTicks; ++i) c.tick();
     EXPECT_TRUE(takereports().empty());
     EXPECT_EQ(fs::file_size(file), storage::kFileSize);
-    EXPECT_EQ(bytesof(copy), damaged);
+    EXPECT_EQ(testsupport::readbytes(copy), damaged);
 }
 
 TEST_F(ControllerTest, OnTopToggleRestsOnIsontop) {

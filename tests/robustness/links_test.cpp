@@ -8,10 +8,14 @@
 #include "presentation/strings.h"
 #include "storage/fileio.h"
 #include "storage/savefile.h"
+#include "tests/support/bytes.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
 using namespace robustness;
+using namespace testsupport;
 namespace fs = std::filesystem;
 using Code = storage::Status::Code;
 
@@ -30,7 +34,7 @@ TEST(SaveThroughLink, TheFileItNamesIsReplacedAndTheLinkStays) {
     for (const Case c : {Case{"relative", false, false}, Case{"absolute", true, false},
                          Case{"dangling", false, true}}) {
         SCOPED_TRACE(c.name);
-        ScratchDir dir;
+        ScratchDir dir(testname());
         fs::create_directory(dir.path() / "real");
         const fs::path target = dir.path() / "real" / "pet.dat";
         const Bytes old = withtail(petA(), 500);
@@ -57,7 +61,7 @@ TEST(SaveThroughLink, ALoopIsReportedOnceAndNothingWritten) {
     } loops[] = {{"a link to itself", {"ctuvik.dat"}}, {"two links", {"ctuvik.dat", "other"}}};
     for (const auto& loop : loops) {
         SCOPED_TRACE(loop.name);
-        ScratchDir dir;
+        ScratchDir dir(testname());
         if (loop.entries.size() == 1) {
             fs::create_symlink("ctuvik.dat", dir.file());
         } else {
@@ -81,7 +85,7 @@ std::size_t recordingread(void* data, std::size_t size, std::FILE* f) {
 }
 
 TEST(LongOldFile, ItsTailIsCopiedInPiecesWhole) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     const Bytes old = withtail(petA(), 3 * 1024 * 1024 + 17);
     writebytes(dir.file(), old);
     RestoreFileCalls restore;
@@ -104,7 +108,7 @@ std::FILE* newfilesrefused(const fs::path& path, const char* mode) {
 
 // The message names what stood in the way, and what the user knows as the pet file.
 TEST(SaveObstacle, TheMessageNamesIt) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     fs::create_directory(dir.path() / "real");
     const std::string file = storage::shownpath(dir.file());
     const std::string real = storage::shownpath(dir.path() / "real");

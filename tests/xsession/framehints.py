@@ -15,14 +15,9 @@ MWM_DECOR_BORDER, MWM_DECOR_TITLE = 2, 8
 EXPECTED = "0x%x, 0x%x, 0x%x, 0x0, 0x0" % (MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS,
                                             MWM_FUNC_MOVE, MWM_DECOR_BORDER | MWM_DECOR_TITLE)
 
-x = xsession.Xvfb()
-wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                      stderr=subprocess.DEVNULL)
-toy = None
+desktop = xsession.Desktop()
 try:
-    xsession.waitfor("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
-        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
-    toy = xsession.Toy(program)
+    desktop.start(program)
     window = xsession.waitfor("the main window", lambda: xsession.toplevel("Virtual Tuvik!"))
 
     def managed():
@@ -42,9 +37,5 @@ try:
     print("hints:", hints.strip())
     print("openbox allows:", actions.strip())
 finally:
-    if toy:
-        toy.close()
-    wm.terminate()
-    wm.wait(timeout=10)
-    x.close()
+    desktop.close()
 print("frame hints: all checks pass")

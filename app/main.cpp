@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     if (!form.claimed()) {
         // Another toy looks after the pet of this folder: bring it forward and leave.
         const std::string report = presentation::folderbusyreport(form.controller().folderlock());
-        app::logline(form.controller().folderlock().message());
+        app::logline(presentation::lockmessage(form.controller().folderlock()));
         app::Beacon::call(QDir::currentPath());
         QMessageBox box;
         app::setupbox(box, presentation::Box::FolderBusy, QString::fromStdString(report));

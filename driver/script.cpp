@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "pet/statistics.h"
 #include "pet/tuvik.h"
+#include "presentation/statstexts.h"
+#include "presentation/strings.h"
 
 namespace driver {
 
@@ -105,7 +106,7 @@ class Script {
     void set(std::string_view line, const std::vector<std::string_view>& w);
     void call(const std::vector<std::string_view>& w);
     void report(const storage::Status& s) {
-        if (!s.ok()) m_error += s.message() + "\n";
+        if (!s.ok()) m_error += presentation::filemessage(s) + "\n";
     }
 
     FakeHost m_host;
@@ -220,7 +221,7 @@ bool Script::run(std::string_view line, std::ostream& out) {
             } else if (k == "X") {
                 const pet::ExitSave e = t.exitsave();
                 if (!e.status.ok()) {
-                    m_error += e.status.message() + "\n";
+                    m_error += presentation::filemessage(e.status) + "\n";
                     m_exit = 1;
                 }
                 return false;
@@ -257,7 +258,7 @@ void Script::dump(std::ostream& out) const {
     out << "clock=" << (m_tuvik.clockrunning() ? "running" : "stopped")
         << " sounds=" << m_host.m_sounds << " refreshes=" << m_host.m_refreshes
         << " options=" << m_host.m_options << " draws_left=" << m_random.queued() << '\n';
-    const pet::StatsTexts s = pet::statstexts(r);
+    const presentation::StatsTexts s = presentation::statstexts(r);
     out << "stats: " << s.age << '|' << s.food << '|' << s.alive << '|' << s.behaviour << '|'
         << s.mood << '\n';
     const display::DotGrid& g = m_tuvik.grid();

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "pet/statistics.h"
+#include "pet/ontop.h"
+#include "presentation/statstexts.h"
 #include "presentation/strings.h"
 
 namespace presentation {
@@ -116,13 +117,13 @@ void Controller::petclicked() {
 
 std::string_view Controller::ontoptoggle() {
     if (busy()) return {};
-    const pet::OnTopChange change = pet::ontoptoggle(m_tuvik.record());
-    if (change.ontop) {
+    const bool ontop = pet::ontoptoggle(m_tuvik.record());
+    if (ontop) {
         m_front.ontop();
     } else {
         m_front.notontop();
     }
-    return change.caption;
+    return ontopcaption(ontop);
 }
 
 void Controller::answer(Question question, bool yes) {
@@ -180,7 +181,7 @@ bool Controller::sessionending(bool caninteract) {
         m_sessionsettled = true;
         return true;
     }
-    if (!caninteract) m_front.log(out.status.message());
+    if (!caninteract) m_front.log(filemessage(out.status));
     return false;
 }
 
@@ -188,7 +189,7 @@ int Controller::lastsave() {
     if (m_sessionsaved) return 0;
     const pet::ExitSave out = exitsave();
     if (out.status.ok()) return 0;
-    m_front.log(out.status.message());
+    m_front.log(filemessage(out.status));
     return 1;
 }
 
@@ -212,7 +213,7 @@ void Controller::signalled() {
     m_signalled = true;
     if (m_exiting) return;
     const pet::ExitSave out = exitsave();
-    if (!out.status.ok()) m_front.log(out.status.message());
+    if (!out.status.ok()) m_front.log(filemessage(out.status));
     finishexit(out.status.ok() ? 0 : 1);
 }
 

@@ -32,7 +32,7 @@ for f in "$exe" "$driver" "$setup"; do
 done
 
 "$top/tools/install-deps.sh" wine64 xvfb openbox xdotool x11-utils imagemagick fonts-wine \
-  alsa-utils g++-mingw-w64-x86-64-posix
+  alsa-utils g++-mingw-w64-x86-64-posix python3
 
 wine=""
 for w in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
@@ -518,6 +518,15 @@ dir=$(fresh second "$run/walk.dat")
 titled() { xdotool search --onlyvisible --name "$(title_regex "$main_title")" 2>/dev/null; }
 two_titled() { [ "$(titled | wc -l)" -ge 2 ]; }
 if start "$dir"; then
+  # The lock file is hidden. Wine keeps a file's DOS attributes in an extended attribute (and
+  # shows every dot file as hidden, so asking through Wine would prove nothing).
+  lockattr=$(python3 -c 'import os, sys; print(os.getxattr(sys.argv[1], "user.DOSATTRIB").decode())' \
+    "$dir/.ctuvik.lock" 2>/dev/null || true)
+  if [[ "$lockattr" =~ ^0x[0-9a-fA-F]+$ ]] && (( lockattr & 2 )); then
+    note "the lock file is hidden (DOS attributes $lockattr)"
+  else
+    fail "the lock file .ctuvik.lock is not hidden (DOS attributes '$lockattr')"
+  fi
   cp "$dir/ctuvik.dat" "$run/second.before"
   (cd "$dir" && exec "$wine" "$exe") >"$run/second.log" 2>&1 &
   second_pid=$!

@@ -1,6 +1,6 @@
 #include "form2.h"
 
-#include "pet/statistics.h"
+#include "presentation/statstexts.h"
 #include "text.h"
 
 namespace win32 {
@@ -25,7 +25,7 @@ void Form2::loadform2() {
 }
 
 void Form2::settexts() {
-    const pet::StatsTexts t = pet::statstexts(m_controller.record());
+    const presentation::StatsTexts t = presentation::statstexts(m_controller.record());
     settext(klAge, t.age);
     settext(klFood, t.food);
     settext(klDead, t.alive);

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string_view>
 
-#include "pet/statistics.h"
 #include "presentation/layout.h"
+#include "presentation/statstexts.h"
 #include "windows/facebutton.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -155,7 +155,8 @@ class TextsFitTest : public QObject {
                 if (label->objectName() == QLatin1String("lbehaviour")) behaviours << label->text();
             }
             auto* command1 = stats->findChild<QPushButton*>(QStringLiteral("Command1"));
-            for (const char* caption : {pet::kNotOnTopCaption, pet::kOnTopCaption}) {
+            for (const char* caption :
+                 {presentation::kNotOnTopCaption, presentation::kOnTopCaption}) {
                 stats->setontopcaption(QString::fromLatin1(caption));
                 checkbutton(*command1);
             }

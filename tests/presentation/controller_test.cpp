@@ -11,6 +11,7 @@
 
 #include "pet/random.h"
 #include "storage/savefile.h"
+#include "tests/support/bytes.h"
 #include "tests/support/pets.h"
 #include "tests/support/scratch.h"
 #include "tests/support/testname.h"
@@ -342,6 +343,27 @@ TEST_F(ControllerTest, UnreadableFileIsReportedOnceAfterShowing) {
     EXPECT_NE(front.lasttext.find("without a tuvik"), std::string::npos);
     c.shown();
     EXPECT_TRUE(takecalls().empty());
+}
+
+// A damaged file goes on as far as it reads; the report says where it will be kept, and the
+// minute's save keeps it there before writing the pet over it.
+TEST_F(ControllerTest, DamagedFileIsKeptBeforeTheFirstSave) {
+    savedpet();
+    fs::resize_file(file, storage::kFileSize - 127);  // inside the value of the last record
+    const testsupport::Bytes damaged = testsupport::readbytes(file);
+    Controller& c = start();
+    EXPECT_TRUE(front.clock);
+    c.shown();
+    EXPECT_EQ(takecalls(), std::vector<std::string>{"inform"});
+    const fs::path copy = dir.path() / "ctuvik.dat.damaged";
+    EXPECT_NE(front.lasttext.find("kept as \"" + copy.string() + "\""), std::string::npos)
+        << front.lasttext;
+    EXPECT_FALSE(fs::exists(copy));
+
+    for (int i = 0; i < presentation::kAutosaveTicks; ++i) c.tick();
+    EXPECT_TRUE(takereports().empty());
+    EXPECT_EQ(fs::file_size(file), storage::kFileSize);
+    EXPECT_EQ(testsupport::readbytes(copy), damaged);
 }
 
 TEST_F(ControllerTest, OnTopToggleRestsOnIsontop) {

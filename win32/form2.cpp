@@ -24,7 +24,7 @@ void Form2::loadform2() {
 }
 
 void Form2::settexts() {
-    const pet::StatsTexts t = m_controller.statstexts();
+    const StatsTexts t = m_controller.statstexts();
     settext(klAge, t.age);
     settext(klFood, t.food);
     settext(klDead, t.alive);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "presentation/strings.h"
 #include "windows/controls.h"
 #include "windows/look.h"
 
@@ -34,7 +35,7 @@ Form2::Form2(const StatisticsSource& source, QWidget* parent)
     // A toggle for assistive technology: checked while the toy is kept on top, named for what
     // it does; its caption names the state after the last click, as ever.
     command1->setCheckable(true);
-    command1->setAccessibleName(QStringLiteral("Keep the toy on top"));
+    command1->setAccessibleName(qtext(kOnTopButtonName));
     showontop();
     // A click toggles the button; so does a screen reader's toggle action, which clicks
     // nothing. Either way the main window decides and the checked state then follows isontop
@@ -54,7 +55,7 @@ Form2::Form2(const StatisticsSource& source, QWidget* parent)
 }
 
 void Form2::loadform2() {
-    const pet::StatsTexts t = m_source.statstexts();
+    const StatsTexts t = m_source.statstexts();
     const std::pair<Form2Control, const std::string&> texts[] = {{klAge, t.age},
                                                                  {klFood, t.food},
                                                                  {klDead, t.alive},

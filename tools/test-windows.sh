@@ -667,6 +667,7 @@ note "$version over $next, answered No: status $status"
 
 echo "== $next again through the pages while the toy runs: repair, finish starts the toy"
 on_page() { child_text_is "$setup_title" "$1" || child_text_is "$pages_title" "$1"; }
+setup_texts() { { probe texts "$setup_title"; probe texts "$pages_title"; } | cut -d'|' -f2- | grep . || true; }
 click_when() { poll 20 on_page "$1" && { probe click "$setup_title" "$1" || probe click "$pages_title" "$1"; }; }
 if toy_from_shortcut "$run/walk.dat"; then
   closing=$main
@@ -717,6 +718,24 @@ if toy_open "${main:-none}" && break_save "$datadir" "$datadir/ctuvik.dat"; then
   [ "$status" = 3 ] || fail "uninstall with a toy that cannot save: /S status $status, not 3"
   [ "$(installed)" = "$before" ] || fail "the blocked uninstall changed the installation"
   [ "$(pet)" = "$before_pet" ] || fail "the blocked uninstall changed the pet's folder"
+  # Through the pages: a box says so in words, with Retry and Cancel; Cancel stops the setup.
+  "$wine" "$setup_next" >/dev/null 2>&1 &
+  setup_pid=$!
+  if click_when "Next >" && click_when "Install" && poll 20 on_page "Retry"; then
+    setup_texts | grep -q "is still running from .* and must be closed first" ||
+      fail "the box about the running toy reads: $(setup_texts | tr '\n' ' ')"
+    click_when "Cancel"
+    if poll 10 on_page "Installation Aborted"; then
+      note "the setup's page: $(setup_texts | grep -x 'Installation Aborted\|Setup was not completed successfully.' | tr '\n' ' ')"
+    else fail "after Cancel the setup shows: $(setup_texts | tr '\n' ' ')"; fi
+    click_when "Cancel"
+  else fail "the setup through the pages did not ask for the running toy to be closed"; fi
+  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
+  status=0
+  wait "$setup_pid" || status=$?
+  note "update through the pages with the toy unable to save, Cancel: status $status"
+  [ "$status" = 3 ] || fail "update through the pages with a toy that cannot save: status $status, not 3"
+  [ "$(installed)" = "$before" ] || fail "the cancelled update changed the installation"
   # The toy asks whether to quit without saving; its default, No, keeps it running.
   box=$(titled | grep -vx "$main" | head -n 1)
   if [ -n "$box" ]; then

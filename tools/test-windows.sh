@@ -285,7 +285,7 @@ expect_screen() {
 
 wm_state_has_above() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'; }
 wm_state_lacks_above() { ! wm_state_has_above; }
-child_text_is() { probe texts "$1" | cut -d'|' -f2- | sed 's/&//g' | grep -Fxq -- "$2"; }
+child_text_is() { probe texts "$1" | cut -d'|' -f2- | sed 's/&//g' | grep -Fx -- "$2" >/dev/null; }
 
 # --- Save files for the cases, written by the driver ----------------------------------------
 
@@ -585,7 +585,7 @@ toy_from_shortcut() {
   grep -Fxv -- "$shown_grid" "$run/walk.frames" >"$run/walk.moved"
   expect_screen "the walking pet, a step later" 5 "$run/walk.moved"
 }
-toy_open() { titled | grep -qx -- "$1"; }
+toy_open() { titled | grep -x -- "$1" >/dev/null; }
 toy_closed() { ! toy_open "$1"; }
 # closed_and_saved WINDOW DAT: the toy of WINDOW has closed and saved the pet it was started on.
 closed_and_saved() {
@@ -654,7 +654,7 @@ note "$version over $next /S: status $status"
 "$wine" "$setup" >/dev/null 2>&1 &
 setup_pid=$!
 if poll 20 child_text_is "$setup_title" "No"; then
-  probe texts "$setup_title" | grep -q "Replace it with the older $version?" ||
+  probe texts "$setup_title" | grep "Replace it with the older $version?" >/dev/null ||
     fail "the downgrade question reads: $(probe texts "$setup_title" | cut -d'|' -f2- | tr '\n' ' ')"
   probe click "$setup_title" "No"
 else fail "the older setup did not ask before replacing a newer version"; fi
@@ -722,7 +722,7 @@ if toy_open "${main:-none}" && break_save "$datadir" "$datadir/ctuvik.dat"; then
   "$wine" "$setup_next" >/dev/null 2>&1 &
   setup_pid=$!
   if click_when "Next >" && click_when "Install" && poll 20 on_page "Retry"; then
-    setup_texts | grep -q "is still running from .* and must be closed first" ||
+    setup_texts | grep "is still running from .* and must be closed first" >/dev/null ||
       fail "the box about the running toy reads: $(setup_texts | tr '\n' ' ')"
     click_when "Cancel"
     if poll 10 on_page "Installation Aborted"; then
@@ -745,15 +745,41 @@ if toy_open "${main:-none}" && break_save "$datadir" "$datadir/ctuvik.dat"; then
   else fail "the toy that could not save asked nothing"; fi
   mend_save
   toy_open "$main" || fail "the toy did not run on after its failed save"
-  # A folder of the program that cannot be written: the update and the uninstall stop, naming it.
-  if break_save "$instdir"; then
+  # Files of the program that cannot be written: the update stops, names the file and leaves
+  # the old program working; so does the uninstall. A file that is not writable stops only root
+  # (made immutable): its folder's permissions let anyone else rename it.
+  # what | made unwritable | only as root
+  for c in "a folder that cannot be written|$instdir|" \
+    "a sound1.mus that cannot be replaced, met after the program is swapped|$instdir/sound1.mus|root"; do
+    IFS='|' read -r what path rootonly <<<"$c"
+    [ -z "$rootonly" ] || [ "$(id -u)" = 0 ] || continue
+    break_save "$path" || { fail "cannot make $path unwritable"; continue; }
     runsetup "$setup_next" /S
-    note "update /S into a folder that cannot be written: status $status"
-    [ "$status" = 2 ] || fail "update into a folder that cannot be written: /S status $status, not 2"
-    [ "$(installed)" = "$before" ] || fail "the failed update changed the installation"
-    toy_open "$main" && fail "the failed update did not ask the toy to close"
+    note "update /S, $what: status $status; $(ondisk)"
+    [ "$status" = 2 ] || fail "update, $what: /S status $status, not 2"
+    [ "$(installed)" = "$before" ] || fail "update, $what: the installation changed"
     mend_save
-  fi
+  done
+  toy_open "$main" && fail "the updates did not ask the toy to close"
+  break_save "$instdir"
+  "$wine" "$setup_next" >/dev/null 2>&1 &
+  setup_pid=$!
+  if click_when "Next >" && click_when "Install" && poll 20 on_page "OK"; then
+    setup_texts | grep -Fx "$instdir_w\virtual-tuvik.exe.new" >/dev/null ||
+      fail "the box about the file reads: $(setup_texts | tr '\n' ' ')"
+    click_when "OK"
+    poll 10 on_page "Installation Aborted" && click_when "Cancel"
+  else fail "the setup through the pages said nothing of the file it could not write"; fi
+  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
+  status=0
+  wait "$setup_pid" || status=$?
+  note "update through the pages into a folder that cannot be written: status $status"
+  [ "$status" = 2 ] || fail "update through the pages into a folder that cannot be written: status $status, not 2"
+  uninstall_inplace
+  note "uninstall /S _?= from a folder that cannot be written: status $status; $(ondisk)"
+  [ "$status" = 2 ] || fail "uninstall from a folder that cannot be written: /S status $status, not 2"
+  [ "$(installed)" = "$before" ] || fail "the failed uninstall changed the installation"
+  mend_save
 else fail "no toy to test a failed save with (or $datadir cannot be made read-only)"; fi
 
 echo "== uninstall while the toy runs"

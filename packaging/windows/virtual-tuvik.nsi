@@ -207,15 +207,19 @@ Function StartToy
 FunctionEnd
 
 ; Puts NAME.new in place of NAME, keeping the old file as NAME.old until the end.
+; (Testing the error flag clears it: each test follows its own operations.)
 !macro PUTINPLACE name
   ClearErrors
   ${If} ${FileExists} "$INSTDIR\${name}"
     Delete "$INSTDIR\${name}.old"
     Rename "$INSTDIR\${name}" "$INSTDIR\${name}.old"
   ${EndIf}
-  ${IfNot} ${Errors}
-    Rename "$INSTDIR\${name}.new" "$INSTDIR\${name}"
+  ${If} ${Errors}
+    StrCpy $failed "$INSTDIR\${name}"
+    Call Restore
+    Call Fail
   ${EndIf}
+  Rename "$INSTDIR\${name}.new" "$INSTDIR\${name}"
   ${If} ${Errors}
     StrCpy $failed "$INSTDIR\${name}"
     Call Restore

@@ -736,12 +736,10 @@ if toy_open "${main:-none}" && break_save "$datadir" "$datadir/ctuvik.dat"; then
   note "update through the pages with the toy unable to save, Cancel: status $status"
   [ "$status" = 3 ] || fail "update through the pages with a toy that cannot save: status $status, not 3"
   [ "$(installed)" = "$before" ] || fail "the cancelled update changed the installation"
-  # The toy asks whether to quit without saving; its default, No, keeps it running.
-  box=$(titled | grep -vx "$main" | head -n 1)
-  if [ -n "$box" ]; then
-    xdotool windowactivate "$box" >/dev/null 2>&1 || true
-    xdotool key --window "$box" Return >/dev/null 2>&1 || true
-    poll 10 toy_closed "$box" || fail "the toy's question did not go away"
+  # The toy asks whether to quit without saving; No keeps it running.
+  only_main() { [ "$(titled)" = "$main" ]; }
+  if poll 10 probe click "$main_title" "No"; then
+    poll 10 only_main || fail "the toy's question did not go away"
   else fail "the toy that could not save asked nothing"; fi
   mend_save
   toy_open "$main" || fail "the toy did not run on after its failed save"

@@ -794,6 +794,22 @@ fi
 closed_and_saved "$main" "uninstall" "$run/before-uninstall.dat"
 [ "$(md5sum <"$datadir/sound1.mus")" = "$before_sound" ] || fail "uninstall: the pet's sound1.mus changed"
 
+# Only root can pin a file in place (immutable); for others its folder's permissions decide.
+if [ "$(id -u)" = 0 ]; then
+  echo "== a fresh install that fails midway takes back what it had put in place"
+  mkdir -p "$instdir"
+  cp "$top/assets/sound1.mus" "$instdir/"
+  break_save "$instdir/sound1.mus"
+  runsetup "$setup" /S
+  note "fresh install /S, a sound1.mus in the way that cannot be replaced: status $status; $(ondisk)"
+  [ "$status" = 2 ] || fail "fresh install with a sound1.mus that cannot be replaced: status $status, not 2"
+  [ "$(ls -A "$instdir" | tr '\n' ' ')" = "sound1.mus " ] ||
+    fail "the failed fresh install left $(ls -A "$instdir" | tr '\n' ' ')"
+  reg_key_gone "$uninstkey" && [ ! -e "$lnk" ] || fail "the failed fresh install left its entry or shortcut"
+  mend_save
+  rm -rf "$instdir"
+fi
+
 echo "the Windows stage took $(( $(now_ms) - stage_start )) ms"
 if [ "$failed" = 0 ]; then echo "windows: every check passed"; fi
 exit "$failed"

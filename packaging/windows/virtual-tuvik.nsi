@@ -97,6 +97,8 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "English"
 
 Var failed  ; the file or setting that could not be written or removed
+Var fresh   ; 1 when no program was installed in $INSTDIR before this run
+Var placed  ; 1 once the new program is in place (a failure after that cannot undo it)
 
 ; --- Closing a running toy -----------------------------------------------------------------
 
@@ -170,16 +172,23 @@ FunctionEnd
 !insertmacro ASKTOYSTOCLOSE "un."
 
 ; Ends the run (status ${FAILED_FILE}) naming $failed.
-!macro FAIL un what outcome
-Function ${un}Fail
-  DetailPrint "Could not ${what} $failed"
-  MessageBox MB_OK|MB_ICONSTOP "Could not ${what}$\r$\n$failed$\r$\n$\r$\n${outcome}" /SD IDOK
+Function Fail
+  DetailPrint "Could not write $failed"
+  ${If} $placed = 1
+    MessageBox MB_OK|MB_ICONSTOP "Could not write$\r$\n$failed$\r$\n$\r$\nSetup stopped. ${PRODUCT} ${VERSION} is in place but not completely set up: run Setup again." /SD IDOK
+  ${Else}
+    MessageBox MB_OK|MB_ICONSTOP "Could not write$\r$\n$failed$\r$\n$\r$\nSetup stopped. The ${PRODUCT} installed before, if any, is still in place and works as it did." /SD IDOK
+  ${EndIf}
   SetErrorLevel ${FAILED_FILE}
   Abort
 FunctionEnd
-!macroend
-!insertmacro FAIL "" "write" "Setup stopped. The ${PRODUCT} installed before, if any, is still in place and works as it did."
-!insertmacro FAIL "un." "remove" "${PRODUCT} was not removed completely. Close what uses the file and run the uninstaller again."
+
+Function un.Fail
+  DetailPrint "Could not remove $failed"
+  MessageBox MB_OK|MB_ICONSTOP "Could not remove$\r$\n$failed$\r$\n$\r$\n${PRODUCT} was not removed completely. Close what uses the file and run the uninstaller again." /SD IDOK
+  SetErrorLevel ${FAILED_FILE}
+  Abort
+FunctionEnd
 
 ; --- Install -------------------------------------------------------------------------------
 
@@ -250,16 +259,22 @@ Function NameOf
   ${EndSelect}
 FunctionEnd
 
-; Undoes PUTINPLACE: every .old file back in place, the .new ones gone.
+; Undoes PUTINPLACE: every .old file back in place, the .new ones gone; on a fresh install,
+; whatever of this run's files is already in place goes too.
 Function Restore
   ${ForEach} $2 0 2 + 1
     Call NameOf
     ${If} ${FileExists} "$INSTDIR\$3.old"
       Delete "$INSTDIR\$3"
       Rename "$INSTDIR\$3.old" "$INSTDIR\$3"
+    ${ElseIf} $fresh = 1
+      Delete "$INSTDIR\$3"
     ${EndIf}
     Delete "$INSTDIR\$3.new"
   ${Next}
+  ${If} $fresh = 1
+    RMDir "$INSTDIR"
+  ${EndIf}
 FunctionEnd
 
 ; After an operation that began with ClearErrors: ends the run naming WHAT when it failed.
@@ -276,6 +291,9 @@ Section "Install"
   CreateDirectory "$INSTDIR"
   !insertmacro CHECK "$INSTDIR"
   Call CloseToys
+  StrCpy $placed 0
+  StrCpy $fresh 1
+  ${IfThen} ${FileExists} "$INSTDIR\${PROGRAM}" ${|} StrCpy $fresh 0 ${|}
 
   ; Everything new is written beside the old files first, then put in their place.
   SetOutPath "$INSTDIR"
@@ -291,6 +309,7 @@ Section "Install"
   !insertmacro PUTINPLACE "${PROGRAM}"
   !insertmacro PUTINPLACE "sound1.mus"
   !insertmacro PUTINPLACE "${UNINSTALLER}"
+  StrCpy $placed 1
   ${ForEach} $2 0 2 + 1
     Call NameOf
     ClearErrors

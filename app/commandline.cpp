@@ -8,9 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef TUVIK_HAVE_XCB
 #include <xcb/xcb.h>
-#define TUVIK_HAVE_XCB 1
 #endif
 
 namespace app {
@@ -78,18 +77,18 @@ QString optionvalue(int argc, char** argv, const QString& name) {
     return {};
 }
 
-// Whether the X server named by -display or DISPLAY accepts a connection.
-bool xdisplayopens(const QString& display) {
+// A connection to the X server named by -display or DISPLAY, held; empty when it refuses one.
+HeldDisplay xdisplayopens(const QString& display) {
 #ifdef TUVIK_HAVE_XCB
     const QByteArray name = display.isEmpty() ? qgetenv("DISPLAY") : display.toLocal8Bit();
-    if (name.isEmpty()) return false;
+    if (name.isEmpty()) return {};
     xcb_connection_t* c = xcb_connect(name.constData(), nullptr);
-    const bool ok = c && !xcb_connection_has_error(c);
+    if (c && !xcb_connection_has_error(c)) return HeldDisplay(c);
     if (c) xcb_disconnect(c);
-    return ok;
+    return {};
 #else
     (void)display;
-    return false;
+    return {};
 #endif
 }
 
@@ -104,6 +103,21 @@ bool waylandsession() {
 }
 
 }  // namespace
+
+HeldDisplay& HeldDisplay::operator=(HeldDisplay&& other) noexcept {
+    if (this != &other) {
+        release();
+        m_connection = std::exchange(other.m_connection, nullptr);
+    }
+    return *this;
+}
+
+void HeldDisplay::release() {
+#ifdef TUVIK_HAVE_XCB
+    if (m_connection) xcb_disconnect(m_connection);
+#endif
+    m_connection = nullptr;
+}
 
 Launch readcommandline(int argc, char** argv) {
     QCommandLineParser parser;
@@ -138,36 +152,40 @@ Launch readcommandline(int argc, char** argv) {
     return {};
 }
 
-std::string choosedisplay(int argc, char** argv) {
+DisplayChoice choosedisplay(int argc, char** argv) {
     const QString display = optionvalue(argc, argv, QStringLiteral("display"));
+    const QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
     QString platform = optionvalue(argc, argv, QStringLiteral("platform"));
     if (platform.isEmpty()) platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (platform.isEmpty()) {
-        if (xdisplayopens(display)) {
+        if (HeldDisplay x = xdisplayopens(display); x) {
             // Also in a Wayland session: on XWayland the window keeps its place and can stay on
             // top, which Wayland does not let a program ask for.
             qputenv("QT_QPA_PLATFORM", "xcb");
-            return {};
+            return {{}, std::move(x)};
         }
         if (waylandsession()) {
             qputenv("QT_QPA_PLATFORM", "wayland");
             return {};
         }
-        const QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-        if (!name.isEmpty()) return "cannot open the X display " + name.toStdString();
-        return "cannot open a display: no X server (DISPLAY) or Wayland compositor "
-               "(WAYLAND_DISPLAY) answers";
+        if (!name.isEmpty()) return {"cannot open the X display " + name.toStdString(), {}};
+        return {
+            "cannot open a display: no X server (DISPLAY) or Wayland compositor "
+            "(WAYLAND_DISPLAY) answers",
+            {}};
     }
     // A single platform that needs a server must find it; a list is Qt's to try in turn.
     if (platform.contains(QLatin1Char(';'))) return {};
     const QString plugin = platform.section(QLatin1Char(':'), 0, 0);
-    if (plugin == QLatin1String("xcb") && !xdisplayopens(display)) {
-        const QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-        return name.isEmpty() ? std::string("cannot open a display: DISPLAY is not set")
-                              : "cannot open the X display " + name.toStdString();
+    if (plugin == QLatin1String("xcb")) {
+        HeldDisplay x = xdisplayopens(display);
+        if (x) return {{}, std::move(x)};
+        return {name.isEmpty() ? std::string("cannot open a display: DISPLAY is not set")
+                               : "cannot open the X display " + name.toStdString(),
+                {}};
     }
     if (plugin == QLatin1String("wayland") && !waylandsession())
-        return "cannot reach the Wayland compositor";
+        return {"cannot reach the Wayland compositor", {}};
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
@@ -8,13 +9,14 @@
 #include <QSessionManager>
 #include <QShortcut>
 #include <QTimer>
-#include <cstdio>
 
 #include "app/beacon.h"
+#include "app/boxes.h"
 #include "app/dotpainter.h"
 #include "app/dotscreen.h"
 #include "app/framehints.h"
 #include "app/keepontop.h"
+#include "app/logline.h"
 #include "presentation/layout.h"
 #include "presentation/screenwords.h"
 #include "presentation/strings.h"
@@ -29,14 +31,6 @@ using presentation::Companion;
 using presentation::Question;
 using windows::qtext;
 
-QMessageBox* questionbox(QWidget* parent, const QString& title, const QString& text,
-                         QMessageBox::Icon icon, QMessageBox::StandardButton defaultbutton) {
-    auto* box = new QMessageBox(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box->setDefaultButton(defaultbutton);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    return box;
-}
-
 // Shows a window, or raises it when it is already showing.
 void bringforward(QWidget& window) {
     if (window.isVisible()) {
@@ -45,10 +39,6 @@ void bringforward(QWidget& window) {
         window.show();
     }
     window.activateWindow();
-}
-
-bool answeredyes(const QMessageBox* box) {
-    return box->clickedButton() == box->button(QMessageBox::Yes);
 }
 
 // The clock's period: a second, or TUVIK_TICK_MS milliseconds, a test aid that lets a test
@@ -107,6 +97,7 @@ Form1::Form1(QWidget* parent)
     });
     m_controller.startup();
     sayscreen();
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 Form1::~Form1() {
@@ -207,29 +198,21 @@ void Form1::closecompanion(Companion window) {
 // --- questions and reports ------------------------------------------------------------------
 
 void Form1::ask(Question question, const std::string& text) {
-    QMessageBox* box = nullptr;
+    auto* box = new QMessageBox(this);
+    setupbox(*box, presentation::questionbox(question), QString::fromStdString(text));
+    box->setAttribute(Qt::WA_DeleteOnClose);
     if (question == Question::Reset) {
-        box = questionbox(this, qtext(presentation::kResetTitle), QString::fromStdString(text),
-                          QMessageBox::NoIcon, QMessageBox::Yes);
         box->setObjectName(QStringLiteral("resetbox"));
-        // Nothing else of the toy can be used while the question is open.
-        box->setWindowModality(Qt::ApplicationModal);
         m_resetbox = box;
     } else {
-        box = questionbox(this, qtext(presentation::kMainCaption), QString::fromStdString(text),
-                          QMessageBox::Warning, QMessageBox::No);
         box->setObjectName(QStringLiteral("savefailedbox"));
         m_savebox = box;
     }
     connect(box, &QMessageBox::finished, this, [this, box, question] {
-        m_controller.answer(question, answeredyes(box));
+        m_controller.answer(question, answeredyes(*box));
         sayscreen();
     });
-    if (question == Question::Reset) {
-        box->show();  // open() would make it modal for the main window alone
-    } else {
-        box->open();
-    }
+    box->show();
 }
 
 void Form1::withdraw(Question question) {
@@ -238,23 +221,22 @@ void Form1::withdraw(Question question) {
 }
 
 bool Form1::confirm(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, qtext(presentation::kMainCaption),
-                    QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::No);
+    QMessageBox box(this);
+    setupbox(box, presentation::Box::SessionEndQuestion, QString::fromStdString(text));
     box.exec();
-    return answeredyes(&box);
+    return answeredyes(box);
 }
 
 void Form1::inform(const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, qtext(presentation::kMainCaption),
-                                QString::fromStdString(text), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(this);
+    setupbox(*box, presentation::Box::Report, QString::fromStdString(text));
     box->setObjectName(QStringLiteral("reportbox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->show();
 }
 
 void Form1::log(const std::string& line) {
-    std::fprintf(stderr, "virtual-tuvik: %s\n", line.c_str());
+    logline(line);
 }
 
 // --- ways out -------------------------------------------------------------------------------
@@ -284,9 +266,24 @@ void Form1::savebeforequit() {
 
 void Form1::sessionending(QSessionManager& manager) {
     const bool caninteract = manager.allowsInteraction();
-    const bool mayend = m_controller.sessionending(caninteract);
-    if (caninteract) manager.release();
-    if (!mayend) manager.cancel();
+    if (!m_controller.sessionending(caninteract)) {
+        // Qt ends an interaction still open after this handler with the cancel; release()
+        // would end it at once as "go on", so the user's No would not stop this logout.
+        manager.cancel();
+    } else if (caninteract) {
+        manager.release();
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // The session manager's Die (and the system's own end of the program elsewhere) reaches
+    // the application as a Quit event, on which Qt would close every window through the
+    // close path and its question. The session's end asks nothing more: end here instead.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+        m_controller.sessionended();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::quitsignal() {

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "presentation/layout.h"
+#include "app/boxes.h"
 #include "presentation/strings.h"
 #include "windows/controls.h"
 
@@ -13,10 +13,9 @@ QString launcherror() {
 }
 
 int showlauncherror(const QString& reason) {
-    using windows::qtext;
-    QMessageBox box(QMessageBox::Critical, qtext(presentation::kMainCaption),
-                    qtext(presentation::kCannotStart) + QStringLiteral("\n\n") + reason,
-                    QMessageBox::Ok);
+    QMessageBox box;
+    setupbox(box, presentation::Box::CannotStart,
+             windows::qtext(presentation::kCannotStart) + QStringLiteral("\n\n") + reason);
     box.setObjectName(QStringLiteral("launcherrorbox"));
     box.exec();
     return 1;

@@ -3,25 +3,29 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
-#include <cstdio>
 
 #include "app/beacon.h"
+#include "app/boxes.h"
 #include "app/commandline.h"
 #include "app/displaylost.h"
 #include "app/form1.h"
 #include "app/launcherror.h"
+#include "app/logline.h"
 #include "app/quitsignals.h"
+#include "presentation/identity.h"
 #include "presentation/strings.h"
+#include "windows/controls.h"
 
 int main(int argc, char** argv) {
-    QApplication::setApplicationName(QStringLiteral("Virtual Tuvik"));
-    QApplication::setApplicationVersion(QStringLiteral(TUVIK_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Tuvik Works"));
+    QApplication::setApplicationName(windows::qtext(presentation::kProduct));
+    QApplication::setApplicationVersion(windows::qtext(presentation::kVersion));
+    QApplication::setOrganizationName(windows::qtext(presentation::kVendor));
     // Options first: --help and --version need no display and leave the directory alone.
     const app::Launch launch = app::readcommandline(argc, argv);
     if (!launch.run) return launch.status;
-    if (const std::string problem = app::choosedisplay(argc, argv); !problem.empty()) {
-        std::fprintf(stderr, "virtual-tuvik: %s\n", problem.c_str());
+    app::DisplayChoice display = app::choosedisplay(argc, argv);
+    if (!display.problem.empty()) {
+        app::logline(display.problem);
         return 1;
     }
 
@@ -31,7 +35,8 @@ int main(int argc, char** argv) {
     // sending them in the request itself costs less. (Read when the application starts.)
     qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("virtual-tuvik"));
+    display.held.release();  // the application's own connection is open now
+    QGuiApplication::setDesktopFileName(windows::qtext(presentation::kCommand));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/virtual-tuvik.png")));
     // The program ends when X has closed the windows, not when some window is the last.
     application.setQuitOnLastWindowClosed(false);
@@ -43,11 +48,10 @@ int main(int argc, char** argv) {
     if (!form.claimed()) {
         // Another toy looks after the pet of this folder: bring it forward and leave.
         const std::string report = presentation::folderbusyreport(form.controller().folderlock());
-        std::fprintf(stderr, "virtual-tuvik: %s\n",
-                     form.controller().folderlock().message().c_str());
+        app::logline(form.controller().folderlock().message());
         app::Beacon::call(QDir::currentPath());
-        QMessageBox box(QMessageBox::Information, form.windowTitle(),
-                        QString::fromStdString(report), QMessageBox::Ok);
+        QMessageBox box;
+        app::setupbox(box, presentation::Box::FolderBusy, QString::fromStdString(report));
         box.setObjectName(QStringLiteral("folderbusybox"));
         box.exec();
         return 0;

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+
+#include "presentation/identity.h"
 #endif
 
 namespace app {
@@ -25,7 +27,10 @@ static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void onquitsignal(int) {
     if (g_received.fetch_add(1) > 0) {
-        static constexpr char kNote[] = "virtual-tuvik: a second quit signal: ending at once\n";
+        static constexpr char kNote[] = "a second quit signal: ending at once\n";
+        using presentation::kLogPrefix;
+        [[maybe_unused]] const auto p =
+            ::write(STDERR_FILENO, kLogPrefix.data(), kLogPrefix.size());
         [[maybe_unused]] const auto n = ::write(STDERR_FILENO, kNote, sizeof kNote - 1);
         ::_exit(1);
     }

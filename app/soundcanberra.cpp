@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
+#include <string>
 
+#include "app/logline.h"
 #include "app/soundcue.h"
+#include "presentation/identity.h"
 
 #ifdef TUVIK_QUIET_ALSA
 #include <alsa/asoundlib.h>
@@ -21,7 +22,6 @@ namespace app {
 
 namespace {
 
-const QString kFileName = QStringLiteral("sound1.mus");
 constexpr std::uint32_t kCueId = 1;  // every cue shares it, so a new one can cancel the last
 
 #ifdef TUVIK_QUIET_ALSA
@@ -37,7 +37,7 @@ int builtinfile() {
     QFile resource(builtinsound().path().prepend(QLatin1Char(':')));
     if (!resource.open(QIODevice::ReadOnly)) return -1;
     const QByteArray bytes = resource.readAll();
-    const int fd = memfd_create("sound1.mus", MFD_CLOEXEC);
+    const int fd = memfd_create(soundname().toUtf8().constData(), MFD_CLOEXEC);
     if (fd < 0) return -1;
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -67,10 +67,13 @@ struct SoundCue::Player {
         snd_lib_error_set_handler(&quietalsa);
 #endif
         int r = ca_context_create(&context);
+        const std::string name(presentation::kProduct);
+        const std::string id(presentation::kAppId);
+        const std::string icon(presentation::kCommand);
         if (r == CA_SUCCESS)
-            r = ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Virtual Tuvik",
-                                        CA_PROP_APPLICATION_ID, "works.tuvik.VirtualTuvik",
-                                        CA_PROP_APPLICATION_ICON_NAME, "virtual-tuvik", nullptr);
+            r = ca_context_change_props(context, CA_PROP_APPLICATION_NAME, name.c_str(),
+                                        CA_PROP_APPLICATION_ID, id.c_str(),
+                                        CA_PROP_APPLICATION_ICON_NAME, icon.c_str(), nullptr);
         if (r == CA_SUCCESS) r = ca_context_open(context);
         if (r != CA_SUCCESS) close();
         return r;
@@ -85,9 +88,10 @@ struct SoundCue::Player {
     int playfile(const QString& path) {
         const QByteArray name = QFile::encodeName(path);
         ca_context_cancel(context, kCueId);  // a cue still playing starts again from the beginning
+        const std::string description = std::string(presentation::kProduct) + " alert";
         return ca_context_play(context, kCueId, CA_PROP_MEDIA_FILENAME, name.constData(),
                                CA_PROP_MEDIA_ROLE, "event", CA_PROP_EVENT_DESCRIPTION,
-                               "Virtual Tuvik alert", CA_PROP_CANBERRA_CACHE_CONTROL, "never",
+                               description.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, "never",
                                nullptr);
     }
 
@@ -102,8 +106,7 @@ struct SoundCue::Player {
         close();
         if (told) return;
         told = true;
-        std::fprintf(stderr, "virtual-tuvik: the alert sound cannot be played: %s\n",
-                     ca_strerror(error));
+        logline(std::string("the alert sound cannot be played: ") + ca_strerror(error));
     }
 
     ca_context* context = nullptr;
@@ -134,7 +137,7 @@ void SoundCue::play() {
         p.silent(r);
         return;
     }
-    const QFileInfo local(QDir::current().absoluteFilePath(kFileName));
+    const QFileInfo local(localsound());
     const bool triedlocal = m_local.playable(local);
     if (triedlocal) {
         p.source = QUrl::fromLocalFile(local.absoluteFilePath());

@@ -8,11 +8,14 @@
 // (soundmultimedia.cpp).
 #pragma once
 
+#include <QDir>
 #include <QObject>
+#include <QString>
 #include <QUrl>
 #include <memory>
 
 #include "app/soundfile.h"
+#include "presentation/wavecheck.h"
 
 namespace app {
 
@@ -37,9 +40,20 @@ class SoundCue : public QObject {
     std::unique_ptr<Player> m_player;
 };
 
+// The alert sound's name, as a file in the working directory and in the resources (tuvik.qrc).
+inline QString soundname() {
+    return QString::fromUtf8(presentation::kSoundFile.data(),
+                             static_cast<qsizetype>(presentation::kSoundFile.size()));
+}
+
+// The file in the working directory.
+inline QString localsound() {
+    return QDir::current().absoluteFilePath(soundname());
+}
+
 // The built-in copy's address, the same for every player.
 inline const QUrl& builtinsound() {
-    static const QUrl url(QStringLiteral("qrc:/sound1.mus"));
+    static const QUrl url(QStringLiteral("qrc:/") + soundname());
     return url;
 }
 

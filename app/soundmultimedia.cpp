@@ -1,6 +1,5 @@
 // The alert sound through Qt Multimedia's QSoundEffect, for builds without libcanberra.
 #include <QAudioDevice>
-#include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -8,12 +7,6 @@
 #include "app/soundcue.h"
 
 namespace app {
-
-namespace {
-
-const QString kFileName = QStringLiteral("sound1.mus");
-
-}  // namespace
 
 struct SoundCue::Player {
     QSoundEffect* effect = nullptr;  // made on the first cue that has an output
@@ -64,7 +57,7 @@ void SoundCue::play() {
     }
     // The player hangs on a cut-short file and cannot let go of it again: only a complete WAVE
     // file is handed to it.
-    const QFileInfo local(QDir::current().absoluteFilePath(kFileName));
+    const QFileInfo local(localsound());
     const QUrl wanted =
         m_local.playable(local) ? QUrl::fromLocalFile(local.absoluteFilePath()) : builtinsound();
     if (p.effect->source() != wanted) p.effect->setSource(wanted);

@@ -71,7 +71,9 @@ bool Controller::letter(char c) {
 
 void Controller::tick() {
     if (busy() || !m_tuvik.clockrunning()) return;
-    m_savedone = false;  // the session that was saved for did not end
+    // The session that was saved for did not end.
+    m_sessionsettled = false;
+    m_sessionsaved = false;
     m_tuvik.clocktick();
     refreshdots();
     if (!m_tuvik.clockrunning()) {  // the pet has died: keep it as it ends
@@ -158,6 +160,10 @@ void Controller::finishexit(int status) {
 
 bool Controller::closerequested() {
     if (m_exiting) return true;
+    if (m_sessionsettled) {  // the session is ending: its answer stands, nothing more is asked
+        sessionended();
+        return true;
+    }
     if (m_asking == Question::Reset) {  // an open reset question is answered No
         m_asking = Question::None;
         m_front.withdraw(Question::Reset);
@@ -167,24 +173,35 @@ bool Controller::closerequested() {
 }
 
 bool Controller::sessionending(bool caninteract) {
-    if (m_exiting || m_savedone) return true;
+    if (m_exiting || m_sessionsettled) return true;
     const pet::ExitSave out = exitsave();
-    if (out.status.ok() ||
-        (caninteract && m_front.confirm(endsessionunsavedquestion(out.status)))) {
-        m_savedone = true;
+    m_sessionsaved = out.status.ok();
+    if (m_sessionsaved || (caninteract && m_front.confirm(endsessionunsavedquestion(out.status)))) {
+        m_sessionsettled = true;
         return true;
     }
     if (!caninteract) m_front.log(out.status.message());
     return false;
 }
 
+int Controller::lastsave() {
+    if (m_sessionsaved) return 0;
+    const pet::ExitSave out = exitsave();
+    if (out.status.ok()) return 0;
+    m_front.log(out.status.message());
+    return 1;
+}
+
+void Controller::sessionended() {
+    if (m_exiting) return;
+    finishexit(lastsave());
+}
+
 void Controller::ending() {
     if (m_exiting) return;
     m_exiting = true;
     m_front.stopclock();
-    if (m_savedone) return;
-    const pet::ExitSave out = exitsave();
-    if (!out.status.ok()) m_front.log(out.status.message());
+    lastsave();
 }
 
 void Controller::signalled() {

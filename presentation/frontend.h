@@ -23,15 +23,15 @@ class Frontend {
     // Play the alert sound once, without waiting for it.
     virtual void soundcue() = 0;
 
-    // Ask a Yes/No question. The answer comes back through Controller::answer, before or after
-    // this returns. The reset question has no icon and Yes as its default, and is modal for the
-    // whole program; the quit question warns and has No as its default.
+    // Ask a Yes/No question, in the box questionbox(question) of boxes.h. The answer comes back
+    // through Controller::answer, before or after this returns.
     virtual void ask(Question question, const std::string& text) = 0;
     // Take back an open question without an answer (the program is ending).
     virtual void withdraw(Question question) = 0;
-    // Ask Yes/No and wait for the answer (No the default): the end of a session waits for it.
+    // Ask Yes/No and wait for the answer (Box::SessionEndQuestion): the end of a session waits
+    // for it.
     virtual bool confirm(const std::string& text) = 0;
-    // A report with an OK button; nothing waits for it.
+    // A report (Box::Report); nothing waits for it.
     virtual void inform(const std::string& text) = 0;
     // A line for whoever started the program, when nobody may be at the screen.
     virtual void log(const std::string& line) = 0;

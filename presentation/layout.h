@@ -9,6 +9,7 @@
 #include "display/dotgrid.h"
 #include "pet/statistics.h"
 #include "presentation/geometry.h"
+#include "presentation/identity.h"
 
 namespace presentation {
 
@@ -166,7 +167,7 @@ enum Form2Control : std::size_t {
 };
 
 inline constexpr std::array<Control, kForm2Controls> kForm2 = {{
-    {"Label1", ControlKind::Label, {7, 9, 272, 27}, "Virtual Tuvik by Tuvik Works", 12, true},
+    {"Label1", ControlKind::Label, {7, 9, 272, 27}, kByline, 12, true},
     {"Label3", ControlKind::Label, {7, 43, 80, 16}, "Statistics:"},
     {"lAge", ControlKind::Label, {26, 63, 146, 16}, ""},
     {"lbehaviour", ControlKind::Label, {192, 64, 129, 17}, ""},
@@ -181,13 +182,7 @@ inline constexpr std::array<Control, kForm2Controls> kForm2 = {{
      Align::Centre,
      1},
     {"lDead", ControlKind::Label, {7, 142, 211, 27}, "", kDefaultPoints, true},
-    {"Label4",
-     ControlKind::Label,
-     {8, 172, 298, 36},
-     "Updates and news: www.tuvikworks.example",
-     9.75,
-     false,
-     Align::Centre},
+    {"Label4", ControlKind::Label, {8, 172, 298, 36}, kNewsLine, 9.75, false, Align::Centre},
     {"Close",
      ControlKind::Button,
      {240, 216, 73, 25},
@@ -197,7 +192,7 @@ inline constexpr std::array<Control, kForm2Controls> kForm2 = {{
      Align::Centre,
      0,
      true},
-    {"Label2", ControlKind::Label, {3, 227, 178, 21}, "\u00a9 Tuvik Works"},
+    {"Label2", ControlKind::Label, {3, 227, 178, 21}, kCopyrightLine},
 }};
 
 inline constexpr std::string_view kOptionsTitle = "tuvik options!";
@@ -241,16 +236,27 @@ inline constexpr std::array<Control, kForm3Controls> kForm3 = {{
      true},
 }};
 
-// The controls that take focus, in focus order.
+// The controls that take focus, in focus order: order[0..count) are indices into the table;
+// order[i] is N (no control) from count on.
 template <std::size_t N>
-constexpr std::array<std::size_t, N> focusorder(const std::array<Control, N>& controls) {
+struct FocusOrder {
     std::array<std::size_t, N> order{};
-    std::size_t n = 0;
+    std::size_t count = 0;
+
+    constexpr std::size_t operator[](std::size_t i) const { return order[i]; }
+    constexpr const std::size_t* begin() const { return order.data(); }
+    constexpr const std::size_t* end() const { return order.data() + count; }
+    constexpr std::size_t size() const { return count; }
+};
+
+template <std::size_t N>
+constexpr FocusOrder<N> focusorder(const std::array<Control, N>& controls) {
+    FocusOrder<N> focus;
     for (int place = 0; place < static_cast<int>(N); ++place)
         for (std::size_t i = 0; i < N; ++i)
-            if (controls[i].focus == place) order[n++] = i;
-    for (; n < N; ++n) order[n] = N;  // N marks the end
-    return order;
+            if (controls[i].focus == place) focus.order[focus.count++] = i;
+    for (std::size_t n = focus.count; n < N; ++n) focus.order[n] = N;
+    return focus;
 }
 
 }  // namespace presentation

@@ -22,6 +22,14 @@ std::string folderbusyreport(const storage::FolderLock& lock) {
            "one closes without touching it.";
 }
 
+std::string systemfolderreport(const std::string& folder) {
+    return "The toy was started in " + folder +
+           ", a folder of Windows itself.\n\nYour tuvik lives in the folder the toy is started "
+           "in, and it cannot live here. Windows starts a program here when it cannot enter the "
+           "folder its shortcut names: check the shortcut's \"Start in\" folder, or start the "
+           "toy from the folder of your tuvik.";
+}
+
 std::string startupreport(const storage::Status& status, bool petgoeson) {
     return status.message() + (petgoeson
                                    ? "\n\nYour tuvik goes on from what could be read."

@@ -20,14 +20,16 @@ dist="$top/dist/windows"
 
 "$top/tools/install-deps.sh" g++-mingw-w64-x86-64-posix nsis zip imagemagick osslsigncode
 
-version=${TUVIK_VERSION:-$(sed -n 's/^project(VirtualTuvik VERSION \([0-9][0-9.]*\).*/\1/p' "$top/CMakeLists.txt")}
-[[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] ||
-  { echo "build-windows: the version '$version' is not MAJOR.MINOR.PATCH" >&2; exit 1; }
-
-echo "== build the Windows program $version"
 cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DTUVIK_GUI=OFF -DTUVIK_TESTS=OFF -DTUVIK_BENCHMARKS=OFF \
   -DTUVIK_WIN32=ON >/dev/null
+# The version, as the project defines it, unless TUVIK_VERSION packs as another.
+identity="$build/win32/generated/identity.nsh"
+version=${TUVIK_VERSION:-$(sed -n 's/^!define VERSION "\([0-9][0-9.]*\)"$/\1/p' "$identity")}
+[[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+  { echo "build-windows: the version '$version' is not MAJOR.MINOR.PATCH ($identity)" >&2; exit 1; }
+
+echo "== build the Windows program $version"
 cmake --build "$build" -j2 --target virtual-tuvik tuvik-driver
 exe="$build/win32/virtual-tuvik.exe"
 
@@ -46,13 +48,14 @@ cp "$exe" "$dist/virtual-tuvik.exe"
 exe="$dist/virtual-tuvik.exe"
 if [ -n "${TUVIK_SIGN_PKCS12:-}" ]; then
   echo "== signing with $TUVIK_SIGN_PKCS12"
-  "$top/tools/sign-windows.sh" "$exe"
+  TUVIK_WINDOWS_BUILD="$build" "$top/tools/sign-windows.sh" "$exe"
 else
   echo "== no certificate given (TUVIK_SIGN_PKCS12, TUVIK_SIGN_PASSWORD): building unsigned"
 fi
 
 echo "== the installer"
-"$top/tools/make-setup.sh" "$version" "$exe" "$dist/VirtualTuvik-$version-setup.exe"
+TUVIK_WINDOWS_BUILD="$build" "$top/tools/make-setup.sh" "$exe" "$dist/VirtualTuvik-$version-setup.exe" \
+  ${TUVIK_VERSION:+"$version"}
 
 echo "== the portable zip"
 stage="$build/portable/VirtualTuvik-$version"

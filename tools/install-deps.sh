@@ -6,14 +6,16 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core
+  qt6-base-dev libgl-dev libxcb1-dev
+  # the free faces the windows fall back to (DejaVu Sans Condensed is in the extra package)
+  fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   libcanberra-dev libasound2-dev
   pulseaudio pulseaudio-utils libcanberra-pulse
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream dpkg-dev file fakeroot man-db
   # the tests under a real X server: the program as a process, window manager hints, and the
   # tree a screen reader reads
-  xvfb xdotool openbox x11-utils dbus at-spi2-core python3-pyatspi
+  xvfb xdotool openbox icewm x11-utils dbus at-spi2-core python3-pyatspi
 )
 # Extra packages named on the command line (e.g. by tools/test-portable.sh) are checked too.
 packages+=("$@")

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
 # Packs the Windows program into its installer (NSIS, packaging/windows/virtual-tuvik.nsi):
 #
-#   tools/make-setup.sh VERSION EXE OUTFILE
+#   tools/make-setup.sh EXE OUTFILE [VERSION]
 #
-# tools/build-windows.sh calls it for the product's version; the Windows test calls it again to
-# make a later version of the same program. With a certificate (TUVIK_SIGN_PKCS12 and
-# TUVIK_SIGN_PASSWORD, see tools/sign-windows.sh) the uninstaller is signed before it is packed
-# and the setup once it is written; EXE is packed as given (build-windows.sh signs it first).
+# The product's identity (version, names, website) comes from the Windows build's
+# win32/generated/identity.nsh, in build-windows/ or $TUVIK_WINDOWS_BUILD; VERSION packs as
+# another version (the Windows test makes a later one of the same program so). With a
+# certificate (TUVIK_SIGN_PKCS12 and TUVIK_SIGN_PASSWORD, see tools/sign-windows.sh) the
+# uninstaller is signed before it is packed and the setup once it is written; EXE is packed as
+# given (tools/build-windows.sh signs it first).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-[ $# = 3 ] || { echo "usage: $0 VERSION EXE OUTFILE" >&2; exit 2; }
-version=$1 exe=$(realpath "$2") out=$(realpath -m "$3")
-
-url=$(sed -n 's/^project(VirtualTuvik .*HOMEPAGE_URL "\([^"]*\)".*/\1/p' "$top/CMakeLists.txt")
+[ $# = 2 ] || [ $# = 3 ] || { echo "usage: $0 EXE OUTFILE [VERSION]" >&2; exit 2; }
+exe=$(realpath "$1") out=$(realpath -m "$2")
+identity="${TUVIK_WINDOWS_BUILD:-$top/build-windows}/win32/generated/identity.nsh"
+[ -f "$identity" ] || { echo "make-setup: no $identity (configure the Windows build first)" >&2; exit 1; }
+version=()
+if [ $# = 3 ]; then
+  [[ "$3" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "make-setup: the version '$3' is not MAJOR.MINOR.PATCH" >&2; exit 2; }
+  version=(-DPACKVERSION="$3")
+fi
 # The installer finds a running toy by its main window's class.
 toyclass=$(sed -n 's/^constexpr wchar_t kClassName\[\] = L"\([^"]*\)";.*/\1/p' "$top/win32/form1.cpp")
-[ -n "$url" ] && [ -n "$toyclass" ] ||
-  { echo "make-setup: no HOMEPAGE_URL in CMakeLists.txt or no kClassName in win32/form1.cpp" >&2; exit 1; }
+[ -n "$toyclass" ] || { echo "make-setup: no kClassName in win32/form1.cpp" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,8 +38,9 @@ convert -size 164x314 'xc:rgb(215,100,0)' "$top/assets/icons/hicolor/128x128/app
 
 sign=()
 if [ -n "${TUVIK_SIGN_PKCS12:-}" ]; then
+  export TUVIK_WINDOWS_BUILD="${TUVIK_WINDOWS_BUILD:-$top/build-windows}"
   sign=(-DSIGN="$top/tools/sign-windows.sh")
 fi
-makensis -V2 -DVERSION="$version" -DEXE="$exe" -DSOUND="$top/assets/sound1.mus" \
-  -DICON="$work/setup.ico" -DWELCOME="$work/welcome.bmp" -DURL="$url" -DTOYCLASS="$toyclass" \
+makensis -V2 -DIDENTITY="$identity" "${version[@]}" -DEXE="$exe" -DSOUND="$top/assets/sound1.mus" \
+  -DICON="$work/setup.ico" -DWELCOME="$work/welcome.bmp" -DTOYCLASS="$toyclass" \
   "${sign[@]}" -DOUTFILE="$out" "$top/packaging/windows/virtual-tuvik.nsi"

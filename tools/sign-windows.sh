@@ -13,11 +13,17 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 file=$1
 : "${TUVIK_SIGN_PKCS12:?sign-windows: set TUVIK_SIGN_PKCS12 to a PKCS#12 file}"
 : "${TUVIK_SIGN_PASSWORD?sign-windows: set TUVIK_SIGN_PASSWORD to its password}"
-url=$(sed -n 's/^project(VirtualTuvik .*HOMEPAGE_URL "\([^"]*\)".*/\1/p' "$top/CMakeLists.txt")
+# The product's name and website, from the Windows build's identity.nsh when there is one.
+identity="${TUVIK_WINDOWS_BUILD:-$top/build-windows}/win32/generated/identity.nsh"
+product=$(sed -n 's/^!define PRODUCT "\(.*\)"$/\1/p' "$identity" 2>/dev/null || true)
+url=$(sed -n 's/^!define WEBSITE "\(.*\)"$/\1/p' "$identity" 2>/dev/null || true)
+about=()
+[ -z "$product" ] || about+=(-n "$product")
+[ -z "$url" ] || about+=(-i "$url")
 
 timestamp=()
 [ -z "${TUVIK_SIGN_TIMESTAMP:-}" ] || timestamp=(-ts "$TUVIK_SIGN_TIMESTAMP")
 osslsigncode sign -pkcs12 "$TUVIK_SIGN_PKCS12" -readpass <(printf '%s' "$TUVIK_SIGN_PASSWORD") \
-  -h sha256 -n "Virtual Tuvik" -i "$url" "${timestamp[@]}" -in "$file" -out "$file.signed" >/dev/null
+  -h sha256 "${about[@]}" "${timestamp[@]}" -in "$file" -out "$file.signed" >/dev/null
 mv -f "$file.signed" "$file"
 echo "signed $(basename "$file")${timestamp:+ with a timestamp from $TUVIK_SIGN_TIMESTAMP}"

@@ -10,8 +10,9 @@
 #      keeps its (new, empty) save file there, touches nothing in the user's data directory and
 #      ends normally on SIGTERM;
 #   2. from the menu, under a virtual X server: the menu entry's command starts the program in
-#      ~/.local/share/virtual-tuvik; a pet saved there is resumed, runs for a few seconds, and a
-#      click on the X key saves it (its time has moved on) and ends the program with status 0;
+#      ~/.local/share/virtual-tuvik; a pet saved there is resumed and runs (its clock at 50 ms a
+#      tick, so its once-a-minute save comes after three seconds), and a click on the X key
+#      saves it (its time has moved on) and ends the program with status 0;
 #   3. the package is removed and leaves none of its files behind.
 #
 #   tools/test-package.sh            configures and builds its own tree in build-package/, with
@@ -68,7 +69,26 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 alive() { kill -0 "$1" 2>/dev/null; }
 # Waits up to $2 tenths of a second for process $1 to end.
 waitend() { local i; for ((i = 0; i < $2; i++)); do alive "$1" || return 0; sleep 0.1; done; return 1; }
+# Polls a command until it succeeds; fails after $1 seconds.
+waitfor() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
 savedtime() { od -An -t d2 -j 128 -N 2 "$1" | tr -d ' '; }
+# The program wrote the file: the driver leaves 00 00 in record 4, the program DF AE.
+savedbyprogram() { [ "$(od -An -tx1 -j384 -N2 "$1" | tr -d ' ')" = dfae ]; }
+# Process $1 is the program and has put its quit-signal handlers in place (SIGTERM caught): by
+# then its start-up sequence has run.
+started() {
+  local mask
+  [ "$(cat "/proc/$1/comm" 2>/dev/null)" = virtual-tuvik ] || return 1
+  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && [ $(((0x$mask >> 14) & 1)) -eq 1 ]
+}
 
 echo "== 0. lintian and hardening"
 # Root gets a note from lintian that is not about the package; everything else is shown.
@@ -102,13 +122,12 @@ mkdir -p "$work/byhand/home" "$work/byhand/cwd"
    QT_QPA_PLATFORM=offscreen virtual-tuvik >"$work/byhand/log" 2>&1) &
 pid=$!
 pids+=("$pid")
-sleep 3
-if alive "$pid"; then
+if waitfor 30 started "$pid"; then
   [ -f "$work/byhand/cwd/ctuvik.dat" ] || fail "by hand: no ctuvik.dat in the working directory"
   [ -z "$(ls -A "$work/byhand/home")" ] || fail "by hand: wrote into HOME: $(cd "$work/byhand/home" && find .)"
+  alive "$pid" || fail "by hand: the program ended by itself"
 else
-  wait "$pid" || true
-  fail "by hand: the program ended within 3 s"
+  fail "by hand: the program did not start within 30 s"
   cat "$work/byhand/log" >&2
 fi
 # Offscreen there is no key to press; SIGTERM (as at shutdown) takes the same path as closing
@@ -131,20 +150,28 @@ exec 8>"$work/display"
 Xvfb -displayfd 8 -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=("$!")
 exec 8>&-
-for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+waitfor 10 test -s "$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
 display=":$(cat "$work/display")"
 
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/virtual-tuvik.desktop)
+cp "$data/ctuvik.dat" "$work/menu/before"
 (cd "$work/menu/cwd" && exec env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$display" \
-   XDG_RUNTIME_DIR="$work/menu" QT_QPA_PLATFORM=xcb $command >"$work/menu/log" 2>&1) &
+   XDG_RUNTIME_DIR="$work/menu" QT_QPA_PLATFORM=xcb TUVIK_TICK_MS=50 $command >"$work/menu/log" 2>&1) &
 pid=$!
 pids+=("$pid")
 window=$(DISPLAY="$display" timeout 20 xdotool search --sync --name '^Virtual Tuvik!$' | head -n 1 || true)
+# The once-a-minute save shows the pet resumed (not a new one) and its clock running.
+autosaved() { savedbyprogram "$data/ctuvik.dat" && [ "$(savedtime "$data/ctuvik.dat")" -gt "$before" ]; }
 if [ -z "$window" ]; then
   fail "menu: no window appeared"
   cat "$work/menu/log" >&2
+elif ! waitfor 30 autosaved; then
+  fail "menu: the resumed pet was not saved within 30 s (time $before before, $(savedtime "$data/ctuvik.dat") now)"
+  cat "$work/menu/log" >&2
 else
-  sleep 3
+  # The driver's file again, so that only the X key's save can change it now (the next
+  # once-a-minute save is three seconds away).
+  cp "$work/menu/before" "$data/ctuvik.dat"
   # The X key: 15 x 19 pixels at (141, 0) in the window.
   DISPLAY="$display" xdotool mousemove --window "$window" 148 9 click 1
   if waitend "$pid" 100; then
@@ -155,7 +182,8 @@ else
     fail "menu: the program still runs 10 s after X"
   fi
   after=$(savedtime "$data/ctuvik.dat")
-  [ "$after" -gt "$before" ] || fail "menu: X did not save the running pet (time $before before, $after after)"
+  savedbyprogram "$data/ctuvik.dat" && [ "$after" -gt "$before" ] ||
+    fail "menu: X did not save the running pet (time $before before, $after after)"
   [ -L "$data/sound1.mus" ] || fail "menu: no alert sound offered in $data"
   [ -z "$(ls -A "$work/menu/cwd")" ] || fail "menu: wrote into the directory it was started from"
   echo "pet saved at time $before, resumed, saved by X at time $after"

@@ -453,6 +453,52 @@ if start "$dir"; then
   file_size_is "$dir/ctuvik.dat" 2176 || fail "X after the reset did not save the new pet"
 fi
 
+echo "== sound files no player decodes: the built-in copy plays instead"
+# The file plugin writes the samples as they are played; the built-in copy is 16-bit PCM, which
+# reaches it unchanged: its data chunk is what must arrive.
+builtin_samples="$run/builtin.raw"
+tail -c +45 "$top/assets/sound1.mus" >"$builtin_samples"
+le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
+le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
+# extensible FILE CHANNELS RATE BITS SUBFORMAT: a twentieth of a second of noise in a WAVE file
+# tagged extensible, whose sub-format tag is SUBFORMAT (6: A-law), or "none" for no extension.
+extensible() {
+  local ch=$2 rate=$3 bits=$4 sub=$5 align n fmtsize=40
+  align=$((ch * bits / 8))
+  n=$((rate / 20 * align))
+  [ "$sub" != none ] || fmtsize=16
+  {
+    printf 'RIFF'; le32 $((4 + 8 + fmtsize + 8 + n)); printf 'WAVEfmt '; le32 $fmtsize
+    le16 65534; le16 "$ch"; le32 "$rate"; le32 $((rate * align)); le16 $align; le16 "$bits"
+    if [ "$sub" != none ]; then
+      le16 22; le16 "$bits"; le32 0; le16 "$sub"
+      printf '\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71'
+    fi
+    printf 'data'; le32 $n
+    head -c $n /dev/urandom
+  } >"$1"
+}
+builtin_arrived() { [ -s "$sound" ] && tail -c "$(stat -c %s "$builtin_samples")" "$sound" | cmp -s - "$builtin_samples"; }
+dir=$(fresh badsound)
+if start "$dir"; then
+  for bad in "none 2 44100 16 without its extension" "6 1 8000 8 with the A-law sub-format"; do
+    read -r sub ch rate bits what <<<"$bad"
+    extensible "$dir/sound1.mus" "$ch" "$rate" "$bits" "$sub"
+    : >"$sound"
+    press i
+    if poll 10 window_shown "Reset tuvik?"; then
+      probe click "Reset tuvik?" "Yes"
+      poll 10 window_gone "Reset tuvik?" || fail "Yes did not close the question"
+      if poll 10 builtin_arrived; then
+        note "sound: a file tagged extensible $what: the built-in copy reached ALSA"
+      else fail "sound: a file tagged extensible $what: not the built-in copy but $(stat -c %s "$sound") bytes reached ALSA"; fi
+    else fail "i did not ask \"Reset tuvik?\""; fi
+  done
+  press x
+  poll 10 window_gone "$main_title" || fail "X did not close the main window"
+  finish
+fi
+
 echo "== the end of the Windows session saves the pet"
 dir=$(fresh session "$run/walk.dat")
 if start "$dir"; then
@@ -498,8 +544,48 @@ if start "$dir"; then
   file_size_is "$dir/ctuvik.dat" 2176 || fail "the first toy did not save at X"
 fi
 
-echo "== the installer: silent install, the shortcut"
+echo "== started in the Windows folder or the system folder: a box, status 1, nothing written"
+# As Windows does when a shortcut's folder cannot be entered. The first start comes from the
+# Unix side (Wine names the folder as it is stored), the second through start /d, in capitals.
 winvar() { "$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+windir_w=$(winvar WINDIR)
+windir=$("$wine" winepath -u "$windir_w" 2>/dev/null)
+sysdir=$("$wine" winepath -u "$windir_w\\system32" 2>/dev/null)
+sysdir_caps=$(printf '%s\\SYSTEM32' "$windir_w" | tr '[:lower:]' '[:upper:]')
+for how in windows system32; do
+  rm -f "$windir/ctuvik.dat" "$windir/.ctuvik.lock" "$sysdir/ctuvik.dat" "$sysdir/.ctuvik.lock"
+  if [ $how = windows ]; then
+    where=$windir_w
+    (cd "$windir" && exec "$wine" "$exe") >"$run/sysfolder.log" 2>&1 &
+  else
+    where=$sysdir_caps
+    "$wine" start /wait /d "$sysdir_caps" "$("$wine" winepath -w "$exe" 2>/dev/null)" >"$run/sysfolder.log" 2>&1 &
+  fi
+  folder_pid=$!
+  if poll 20 window_shown "$main_title"; then
+    texts=$(probe texts "$main_title" | cut -d'|' -f2- || true)
+    if grep -Fiq "started in $where," <<<"$texts" && grep -Fq "lives in the folder the toy is started in" <<<"$texts"; then
+      note "$how: the box says where it was started ($where) and where the pet lives"
+    else
+      fail "$how: the window that appeared is not the box about the folder; it shows:"
+      sed 's/^/    /' <<<"$texts" >&2
+    fi
+    probe click "$main_title" "OK" || true
+  else fail "$how: no box appeared"; fi
+  if poll 10 process_ended "$folder_pid"; then
+    folder_status=0
+    wait "$folder_pid" || folder_status=$?
+    [ "$folder_status" = 1 ] || fail "$how: exit status $folder_status, not 1"
+  else
+    fail "$how: the program did not end after its box"
+    kill "$folder_pid" 2>/dev/null || true
+  fi
+  for f in "$windir/ctuvik.dat" "$windir/.ctuvik.lock" "$sysdir/ctuvik.dat" "$sysdir/.ctuvik.lock"; do
+    [ ! -e "$f" ] || fail "$how: the program wrote $f"
+  done
+done
+
+echo "== the installer: silent install, the shortcut"
 appdata=$(winvar APPDATA) localappdata=$(winvar LOCALAPPDATA) startmenu="$(winvar APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
 datadir_w="$appdata\\Virtual Tuvik" instdir_w="$localappdata\\Programs\\Virtual Tuvik"
 datadir=$("$wine" winepath -u "$datadir_w" 2>/dev/null) instdir=$("$wine" winepath -u "$instdir_w" 2>/dev/null)
@@ -607,7 +693,7 @@ exe_next="$run/next/virtual-tuvik.exe" setup_next="$run/next/VirtualTuvik-$next-
 cp "$exe" "$exe_next"
 t0=$(now_ms)
 if ! TUVIK_SIGN_PKCS12="$cert/cert.p12" TUVIK_SIGN_PASSWORD=throwaway "$top/tools/sign-windows.sh" "$exe_next" >/dev/null ||
-  ! TUVIK_SIGN_PKCS12="$cert/cert.p12" TUVIK_SIGN_PASSWORD=throwaway "$top/tools/make-setup.sh" "$next" "$exe_next" "$setup_next" >/dev/null; then
+  ! TUVIK_SIGN_PKCS12="$cert/cert.p12" TUVIK_SIGN_PASSWORD=throwaway "$top/tools/make-setup.sh" "$exe_next" "$setup_next" "$next" >/dev/null; then
   fail "could not sign and pack $next"
 fi
 note "signed $next setup: $(stat -c %s "$setup_next") bytes in $(( $(now_ms) - t0 )) ms"

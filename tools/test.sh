@@ -13,6 +13,9 @@ stage() {
 }
 trap 'echo "-- ${stagename:-}: $((SECONDS - ${stagestart:-0})) s"; echo "-- whole run: $SECONDS s"' EXIT
 
+stage "format: every C and C++ file as clang-format leaves it"
+tools/check-format.sh
+
 stage "build and unit, driver and widget tests"
 # Debian's flags for packages, fully hardened, as the package built from this tree needs them
 # (the tests then run the hardened program too).

@@ -21,19 +21,17 @@ COLORREF colourref(const presentation::Colour& c) {
 
 Companion::Companion(std::wstring classname, std::wstring title, const presentation::Rect& client,
                      DWORD style, std::span<const presentation::Control> controls,
-                     std::vector<std::size_t> focus)
+                     std::span<const std::size_t> focus)
     : m_class(std::move(classname)),
       m_title(std::move(title)),
       m_client(client),
       m_style(style),
       m_table(controls),
-      m_focus(std::move(focus)) {
-    m_background = CreateSolidBrush(colourref(presentation::kOrange));
-}
+      m_focus(focus.begin(), focus.end()),
+      m_background(CreateSolidBrush(colourref(presentation::kOrange))) {}
 
 Companion::~Companion() {
     close();
-    DeleteObject(m_background);
 }
 
 int Companion::controlid(std::size_t index) const {
@@ -53,25 +51,11 @@ std::size_t Companion::indexofwindow(HWND control) const {
 }
 
 void Companion::create() {
-    if (m_window) return;
+    if (exists()) return;
+    if (!createwindow({m_class.c_str(), m_background.get()}, 0, m_title, m_style, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT))
+        return;
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    if (!GetClassInfoExW(instance, m_class.c_str(), &wc)) {
-        wc = {};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = procedure;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-        wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));
-        wc.hbrBackground = m_background;
-        wc.lpszClassName = m_class.c_str();
-        RegisterClassExW(&wc);
-    }
-    m_window =
-        CreateWindowExW(0, m_class.c_str(), m_title.c_str(), m_style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
-    if (!m_window) return;
 
     // Children are created in focus order first: Tab follows the z-order.
     m_controls.assign(m_table.size(), nullptr);
@@ -97,13 +81,13 @@ void Companion::create() {
                 style |= WS_TABSTOP | BS_OWNERDRAW | BS_MULTILINE;
                 break;
         }
-        m_controls[i] = CreateWindowExW(0, kind, widen(c.text).c_str(), style, 0, 0, 0, 0, m_window,
+        m_controls[i] = CreateWindowExW(0, kind, widen(c.text).c_str(), style, 0, 0, 0, 0, window(),
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlid(i))),
                                         instance, nullptr);
     }
     m_lastfocus = m_focus.empty() ? nullptr : m_controls[m_focus.front()];
 
-    layout(windowdpi(m_window));
+    layout(windowdpi(window()));
     created();
 }
 
@@ -113,7 +97,7 @@ void Companion::layout(UINT dpi) {
     std::vector<Font> fonts;
     for (std::size_t i = 0; i < m_table.size(); ++i) {
         const presentation::Control& c = m_table[i];
-        fonts.emplace_back(companionfont(c.points, c.bold, dpi));
+        fonts.push_back(companionfont(c.points, c.bold, dpi));
         const RECT place = scaledrect(c.place, dpi);
         SetWindowPos(m_controls[i], nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -121,31 +105,31 @@ void Companion::layout(UINT dpi) {
     }
     m_fonts = std::move(fonts);
     for (std::size_t i = 0; i < m_table.size(); ++i) fitlabel(i);
-    const DWORD exstyle = static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_EXSTYLE));
+    const DWORD exstyle = static_cast<DWORD>(GetWindowLongPtrW(window(), GWL_EXSTYLE));
     const RECT frame =
         framefor(scaled(m_client.width, dpi), scaled(m_client.height, dpi), m_style, exstyle, dpi);
-    SetWindowPos(m_window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    SetWindowPos(window(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Companion::show() {
     create();
-    if (!m_window) return;
-    if (IsIconic(m_window)) {
-        ShowWindow(m_window, SW_RESTORE);
-    } else if (!IsWindowVisible(m_window)) {
-        ShowWindow(m_window, SW_SHOWNORMAL);
+    if (!window()) return;
+    if (IsIconic(window())) {
+        ShowWindow(window(), SW_RESTORE);
+    } else if (!IsWindowVisible(window())) {
+        ShowWindow(window(), SW_SHOWNORMAL);
     }
-    SetForegroundWindow(m_window);
+    SetForegroundWindow(window());
 }
 
 void Companion::close() {
-    if (m_window) DestroyWindow(m_window);
+    destroy();
 }
 
 bool Companion::dialogmessage(MSG& message) {
-    if (!m_window || (message.hwnd != m_window && !IsChild(m_window, message.hwnd))) return false;
-    return IsDialogMessageW(m_window, &message) != 0;
+    if (!window() || (message.hwnd != window() && !IsChild(window(), message.hwnd))) return false;
+    return IsDialogMessageW(window(), &message) != 0;
 }
 
 void Companion::settext(std::size_t index, std::string_view text) {
@@ -162,37 +146,17 @@ void Companion::fitlabel(std::size_t index) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
-    HDC dc = GetDC(label);
-    HGDIOBJ old = SelectObject(dc, m_fonts[index].get());
     SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(label, dc);
+    {
+        const WindowDc dc = windowdc(label);
+        const Selection font(dc.get(), m_fonts[index].get());
+        GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    }
     const RECT place = scaledrect(c.place, m_dpi);
     const int room = scaled(m_client.width, m_dpi) - place.left;
     const int width = std::min(std::max<int>(place.right - place.left, extent.cx + 1), room);
     SetWindowPos(label, nullptr, 0, 0, width, place.bottom - place.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-LRESULT CALLBACK Companion::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<Companion*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->m_window = window;
-    }
-    auto* self = reinterpret_cast<Companion*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(window, message, wparam, lparam);
-    const LRESULT result = self->handle(message, wparam, lparam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->m_window = nullptr;
-        self->m_controls.clear();
-        self->m_fonts.clear();
-        self->m_lastfocus = nullptr;
-    }
-    return result;
 }
 
 LRESULT Companion::handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -229,33 +193,38 @@ LRESULT Companion::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             HDC dc = reinterpret_cast<HDC>(wparam);
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(m_background);
+            return reinterpret_cast<LRESULT>(m_background.get());
         }
         case WM_ACTIVATE:
             if (LOWORD(wparam) == WA_INACTIVE) {
                 HWND focus = GetFocus();
-                if (focus && IsChild(m_window, focus)) m_lastfocus = focus;
+                if (focus && IsChild(window(), focus)) m_lastfocus = focus;
             } else {
-                SetFocus(m_lastfocus ? m_lastfocus : m_window);
+                SetFocus(m_lastfocus ? m_lastfocus : window());
             }
             return 0;
         case WM_DPICHANGED: {
             const auto* suggested = reinterpret_cast<const RECT*>(lparam);
             layout(HIWORD(wparam));
             RECT now;
-            GetWindowRect(m_window, &now);
-            SetWindowPos(m_window, nullptr, suggested->left, suggested->top, now.right - now.left,
+            GetWindowRect(window(), &now);
+            SetWindowPos(window(), nullptr, suggested->left, suggested->top, now.right - now.left,
                          now.bottom - now.top, SWP_NOZORDER | SWP_NOACTIVATE);
-            InvalidateRect(m_window, nullptr, TRUE);
+            InvalidateRect(window(), nullptr, TRUE);
             return 0;
         }
         case WM_CLOSE:
-            DestroyWindow(m_window);
+            destroy();
             return 0;
+        case WM_NCDESTROY:
+            m_controls.clear();
+            m_fonts.clear();
+            m_lastfocus = nullptr;
+            break;
         default:
             break;
     }
-    return DefWindowProcW(m_window, message, wparam, lparam);
+    return defaulthandle(message, wparam, lparam);
 }
 
 }  // namespace win32

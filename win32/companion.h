@@ -5,37 +5,24 @@
 
 #include <windows.h>
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fonts.h"
+#include "owners.h"
 #include "presentation/layout.h"
+#include "window.h"
 
 namespace win32 {
 
-// The controls of presentation::focusorder, without its end marks.
-template <std::size_t N>
-std::vector<std::size_t> focussequence(const std::array<std::size_t, N>& order) {
-    std::vector<std::size_t> sequence;
-    for (std::size_t i : order)
-        if (i < N) sequence.push_back(i);
-    return sequence;
-}
-
-class Companion {
+class Companion : public Window {
   public:
     Companion(std::wstring classname, std::wstring title, const presentation::Rect& client,
               DWORD style, std::span<const presentation::Control> controls,
-              std::vector<std::size_t> focus);
-    virtual ~Companion();
-    Companion(const Companion&) = delete;
-    Companion& operator=(const Companion&) = delete;
-
-    HWND window() const { return m_window; }
-    bool exists() const { return m_window != nullptr; }
+              std::span<const std::size_t> focus);
+    ~Companion() override;
 
     // Creates the window hidden when it does not exist.
     void create();
@@ -55,9 +42,9 @@ class Companion {
     // A button of the table was clicked (or pressed from the keyboard).
     virtual void clicked(std::size_t index) = 0;
 
+    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
   private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
     void layout(UINT dpi);
     void fitlabel(std::size_t index);
     int controlid(std::size_t index) const;
@@ -70,10 +57,9 @@ class Companion {
     DWORD m_style;
     std::span<const presentation::Control> m_table;
     std::vector<std::size_t> m_focus;  // indices into the table, in focus order
-    HWND m_window = nullptr;
     std::vector<HWND> m_controls;
     std::vector<Font> m_fonts;
-    HBRUSH m_background = nullptr;
+    Brush m_background;
     HWND m_lastfocus = nullptr;
     UINT m_dpi = 96;
 };

@@ -1,5 +1,7 @@
 #include "dpi.h"
 
+#include "owners.h"
+
 namespace win32 {
 
 namespace {
@@ -12,9 +14,7 @@ F userfunction(const char* name) {
 }
 
 UINT systemdpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dpi = GetDeviceCaps(windowdc(nullptr).get(), LOGPIXELSY);
     return dpi > 0 ? static_cast<UINT>(dpi) : kBaseDpi;
 }
 
@@ -48,11 +48,11 @@ UINT pointdpi(POINT point) {
     using ForWindow = UINT(WINAPI*)(HWND);
     static const auto fordpi = userfunction<ForWindow>("GetDpiForWindow");
     if (!fordpi) return systemdpi();
-    HWND probe = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, point.x, point.y, 1, 1,
-                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const OwnedWindow probe(CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, point.x,
+                                            point.y, 1, 1, nullptr, nullptr,
+                                            GetModuleHandleW(nullptr), nullptr));
     if (!probe) return systemdpi();
-    const UINT dpi = fordpi(probe);
-    DestroyWindow(probe);
+    const UINT dpi = fordpi(probe.get());
     return dpi ? dpi : systemdpi();
 }
 

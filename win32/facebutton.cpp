@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dpi.h"
+#include "owners.h"
 #include "screen.h"
 
 namespace win32 {
@@ -60,12 +61,12 @@ void drawfacebutton(const DRAWITEMSTRUCT& item, const FaceLook& look) {
 
     RECT inside{whole.left + edge + nudge, whole.top + edge + nudge, whole.right - edge + nudge,
                 whole.bottom - edge + nudge};
-    const int saved = SaveDC(dc);
+    SavedDc saved(dc);
     IntersectClipRect(dc, whole.left + edge, whole.top + edge, whole.right - edge,
                       whole.bottom - edge);
 
     const std::wstring caption = windowtext(item.hwndItem);
-    HGDIOBJ oldfont = SelectObject(dc, look.font ? look.font : GetStockObject(DEFAULT_GUI_FONT));
+    Selection font(dc, look.font ? look.font : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
 
@@ -100,8 +101,8 @@ void drawfacebutton(const DRAWITEMSTRUCT& item, const FaceLook& look) {
         place.bottom = place.top + textheight;
         DrawTextW(dc, caption.c_str(), -1, &place, format | DT_NOCLIP);
     }
-    SelectObject(dc, oldfont);
-    RestoreDC(dc, saved);
+    font.restore();
+    saved.restore();
 
     if (look.focusframe && (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
         const int inset = scaled(3, look.dpi);

@@ -29,9 +29,8 @@ bool usable(const std::wstring& family, UINT dpi) {
     want.lfCharSet = DEFAULT_CHARSET;
     wcsncpy(want.lfFaceName, family.c_str(), LF_FACESIZE - 1);
     Found found;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &want, onfamily, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
+    const WindowDc screen = windowdc(nullptr);
+    EnumFontFamiliesExW(screen.get(), &want, onfamily, reinterpret_cast<LPARAM>(&found), 0);
     return found.any && (found.scalable || dpi == kBaseDpi);
 }
 
@@ -54,7 +53,7 @@ std::wstring companionfamily(UINT dpi) {
     return cached;
 }
 
-HFONT companionfont(double points, bool bold, UINT dpi) {
+Font companionfont(double points, bool bold, UINT dpi) {
     LOGFONTW f{};
     f.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72.0));
     f.lfWeight = bold ? FW_BOLD : FW_NORMAL;
@@ -62,12 +61,12 @@ HFONT companionfont(double points, bool bold, UINT dpi) {
     f.lfQuality = DEFAULT_QUALITY;
     const std::wstring family = companionfamily(dpi);
     wcsncpy(f.lfFaceName, family.c_str(), LF_FACESIZE - 1);
-    return CreateFontIndirectW(&f);
+    return Font(CreateFontIndirectW(&f));
 }
 
-HFONT keyfont(UINT dpi) {
+Font keyfont(UINT dpi) {
     const LOGFONTW f = messagefont(dpi);
-    return CreateFontIndirectW(&f);
+    return Font(CreateFontIndirectW(&f));
 }
 
 }  // namespace win32

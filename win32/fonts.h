@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "owners.h"
+
 namespace win32 {
 
 // The companion windows' family: "MS Sans Serif" where it is installed (a bitmap face, so only
@@ -12,38 +14,9 @@ namespace win32 {
 std::wstring companionfamily(UINT dpi);
 
 // The companion windows' font at this size in points.
-HFONT companionfont(double points, bool bold, UINT dpi);
+Font companionfont(double points, bool bold, UINT dpi);
 
 // The system's default font, for the keys of the toy.
-HFONT keyfont(UINT dpi);
-
-// Owns one font; deletes it when replaced or destroyed.
-class Font {
-  public:
-    Font() = default;
-    explicit Font(HFONT f) : m_font(f) {}
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
-    Font(Font&& other) noexcept : m_font(other.release()) {}
-    Font& operator=(Font&& other) noexcept {
-        reset(other.release());
-        return *this;
-    }
-    ~Font() { reset(); }
-
-    HFONT get() const { return m_font; }
-    void reset(HFONT f = nullptr) {
-        if (m_font) DeleteObject(m_font);
-        m_font = f;
-    }
-    HFONT release() {
-        HFONT f = m_font;
-        m_font = nullptr;
-        return f;
-    }
-
-  private:
-    HFONT m_font = nullptr;
-};
+Font keyfont(UINT dpi);
 
 }  // namespace win32

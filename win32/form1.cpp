@@ -4,6 +4,7 @@
 
 #include "dpi.h"
 #include "facebutton.h"
+#include "owners.h"
 #include "presentation/strings.h"
 #include "presentation/topmost.h"
 #include "prompts.h"
@@ -35,7 +36,7 @@ Form1::Form1()
       m_form3(m_controller) {}
 
 Form1::~Form1() {
-    if (m_window) DestroyWindow(m_window);
+    destroy();
 }
 
 bool Form1::claim() {
@@ -65,27 +66,12 @@ bool Form1::claim() {
         if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
         SetForegroundWindow(search.found);
     }
-    const std::wstring text = widen(presentation::folderbusyreport(m_controller.folderlock()));
-    const std::wstring caption = widen(kMainCaption);
-    MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    showbox(nullptr, Box::FolderBusy,
+            widen(presentation::folderbusyreport(m_controller.folderlock())));
     return false;
 }
 
 bool Form1::open(int show) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = procedure;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hIcon = static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), 0));
-    wc.lpszClassName = kClassName;
-    if (!RegisterClassExW(&wc)) return false;
-
     // The client area's top-left corner sits at a fixed place of the screen.
     const POINT corner{kMainClient.left, kMainClient.top};
     UINT dpi = pointdpi(corner);
@@ -95,16 +81,15 @@ bool Form1::open(int show) {
                                     kStyle, kExStyle, dpi);
         const int left = scaled(kMainClient.left, dpi) + frame.left;
         const int top = scaled(kMainClient.top, dpi) + frame.top;
-        if (!m_window) {
-            m_window = CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, left, top,
-                                       frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                                       nullptr, instance, this);
-            if (!m_window) return false;
+        if (!exists()) {
+            if (!createwindow({kClassName}, kExStyle, caption, kStyle, left, top,
+                              frame.right - frame.left, frame.bottom - frame.top))
+                return false;
         } else {
-            SetWindowPos(m_window, nullptr, left, top, frame.right - frame.left,
+            SetWindowPos(window(), nullptr, left, top, frame.right - frame.left,
                          frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        const UINT actual = windowdpi(m_window);
+        const UINT actual = windowdpi(window());
         if (actual == dpi) break;
         dpi = actual;  // the monitor it landed on has another DPI
     }
@@ -113,8 +98,8 @@ bool Form1::open(int show) {
     m_controller.startup();
     applydpi(dpi);  // composes every dot as the start-up left it
 
-    ShowWindow(m_window, show);
-    UpdateWindow(m_window);
+    ShowWindow(window(), show);
+    UpdateWindow(window());
     m_controller.shown();
     return true;
 }
@@ -124,7 +109,7 @@ void Form1::createkeys() {
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         // The window text is the caption; assistive tools and tests find the keys by it.
         m_keys[i] = CreateWindowExW(0, L"BUTTON", widen(kKeys[i].caption).c_str(),
-                                    WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, m_window,
+                                    WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, window(),
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstKeyId + i)),
                                     instance, nullptr);
         m_names.set(m_keys[i], widen(kKeys[i].purpose));
@@ -133,7 +118,7 @@ void Form1::createkeys() {
 
 void Form1::applydpi(UINT dpi) {
     m_dpi = dpi;
-    Font font(keyfont(dpi));
+    Font font = keyfont(dpi);
     m_screen.build(dpi, m_controller.grid());
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const RECT place = scaledrect(keyinclient(kKeys[i]), dpi);
@@ -142,7 +127,7 @@ void Form1::applydpi(UINT dpi) {
         SendMessageW(m_keys[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     }
     m_keyfont = std::move(font);  // the old one goes once no key holds it
-    InvalidateRect(m_window, nullptr, FALSE);
+    InvalidateRect(window(), nullptr, FALSE);
 }
 
 bool Form1::premessage(MSG& message) {
@@ -150,8 +135,8 @@ bool Form1::premessage(MSG& message) {
     // The keys never keep the focus for typing: letters typed on one go to the toy.
     const bool typing =
         message.message == WM_KEYDOWN || message.message == WM_KEYUP || message.message == WM_CHAR;
-    if (typing && m_window && message.hwnd != m_window && GetParent(message.hwnd) == m_window)
-        message.hwnd = m_window;
+    if (typing && window() && message.hwnd != window() && GetParent(message.hwnd) == window())
+        message.hwnd = window();
     return false;
 }
 
@@ -159,7 +144,7 @@ bool Form1::premessage(MSG& message) {
 
 void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
     for (const RECT& square : m_screen.update(m_controller.grid(), dots))
-        if (m_window) InvalidateRect(m_window, &square, FALSE);
+        if (window()) InvalidateRect(window(), &square, FALSE);
 }
 
 void Form1::drawkey(const DRAWITEMSTRUCT& item) {
@@ -175,7 +160,7 @@ void Form1::drawkey(const DRAWITEMSTRUCT& item) {
 
 void Form1::keyclicked(HWND key) {
     // Focus goes back to the toy, so that the letters keep working.
-    SetFocus(m_window);
+    SetFocus(window());
     for (std::size_t i = 0; i < kKeys.size(); ++i)
         if (m_keys[i] == key) m_controller.press(kKeys[i].key);
 }
@@ -184,12 +169,12 @@ void Form1::keyclicked(HWND key) {
 
 void Form1::startclock() {
     // Starting a running clock keeps its period.
-    if (m_clockrunning || !m_window) return;
-    m_clockrunning = SetTimer(m_window, kClock, 1000, nullptr) != 0;
+    if (m_clockrunning || !window()) return;
+    m_clockrunning = SetTimer(window(), kClock, 1000, nullptr) != 0;
 }
 
 void Form1::stopclock() {
-    if (m_clockrunning && m_window) KillTimer(m_window, kClock);
+    if (m_clockrunning && window()) KillTimer(window(), kClock);
     m_clockrunning = false;
 }
 
@@ -202,44 +187,40 @@ void Form1::soundcue() {
 void Form1::ask(Question question, const std::string& text) {
     // Shown from the message loop, never inside the handler that asks.
     m_questiontext = widen(text);
-    if (m_window) PostMessageW(m_window, kAskMessage, static_cast<WPARAM>(question), 0);
+    if (window()) PostMessageW(window(), kAskMessage, static_cast<WPARAM>(question), 0);
 }
 
 void Form1::showquestion(Question question) {
     if (m_controller.asking() != question) return;  // taken back meanwhile
-    const bool reset = question == Question::Reset;
-    const std::wstring title = widen(reset ? kResetTitle : kMainCaption);
-    const UINT type = reset ? MB_YESNO | MB_DEFBUTTON1 : MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
     // Ticks that arrive while the box is open are dropped by the controller.
-    const int button = programmodalbox(m_window, m_questiontext, title, type);
+    const int button = showbox(window(), questionbox(question), m_questiontext);
     m_controller.answer(question, button == IDYES);
 }
 
 void Form1::withdraw(Question) {
-    if (m_window) answerboxes(m_window, IDNO);
+    if (window()) answerboxes(window(), IDNO);
 }
 
 bool Form1::confirm(const std::string& text) {
-    return programmodalbox(m_window, widen(text), widen(kMainCaption),
-                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+    return showbox(window(), Box::SessionEndQuestion, widen(text)) == IDYES;
 }
 
 void Form1::inform(const std::string& text) {
-    if (!m_window) {
+    if (!window()) {
         log(text);
         return;
     }
     // Never a nested message loop inside the caller (a tick, the start-up): the box comes from
     // the message loop.
     m_reports.push_back(widen(text));
-    PostMessageW(m_window, kReportMessage, 0, 0);
+    PostMessageW(window(), kReportMessage, 0, 0);
 }
 
 void Form1::showreport() {
     if (m_reports.empty()) return;
     const std::wstring text = std::move(m_reports.front());
     m_reports.pop_front();
-    MessageBoxW(m_window, text.c_str(), widen(kMainCaption).c_str(), MB_OK | MB_ICONWARNING);
+    showbox(window(), Box::Report, text);
 }
 
 void Form1::log(const std::string& line) {
@@ -271,46 +252,27 @@ void Form1::closecompanion(presentation::Companion window) {
 }
 
 void Form1::ontop() {
-    settopmost(reinterpret_cast<WindowHandle>(m_window), -1);
+    settopmost(reinterpret_cast<WindowHandle>(window()), -1);
 }
 
 void Form1::notontop() {
-    settopmost(reinterpret_cast<WindowHandle>(m_window), 0);
+    settopmost(reinterpret_cast<WindowHandle>(window()), 0);
 }
 
 void Form1::quit(int status) {
     m_status = status;
-    if (m_window) DestroyWindow(m_window);  // its WM_DESTROY ends the message loop
+    destroy();  // its WM_DESTROY ends the message loop
 }
 
 // --- the window procedure -------------------------------------------------------------------
-
-LRESULT CALLBACK Form1::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->m_window = window;
-    }
-    auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(window, message, wparam, lparam);
-    const LRESULT result = self->handle(message, wparam, lparam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->m_window = nullptr;
-        self->m_keys = {};
-    }
-    return result;
-}
 
 LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;  // the paint covers everything
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(m_window, &ps);
-            m_screen.paint(dc, ps.rcPaint);
-            EndPaint(m_window, &ps);
+            const Painting painting(window());
+            m_screen.paint(painting.dc(), painting.area());
             return 0;
         }
         case WM_DRAWITEM:
@@ -336,7 +298,7 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             const auto* suggested = reinterpret_cast<const RECT*>(lparam);
             const RECT frame = framefor(scaled(kMainClient.width, dpi),
                                         scaled(kMainClient.height, dpi), kStyle, kExStyle, dpi);
-            SetWindowPos(m_window, nullptr, suggested->left, suggested->top,
+            SetWindowPos(window(), nullptr, suggested->left, suggested->top,
                          frame.right - frame.left, frame.bottom - frame.top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
             applydpi(dpi);
@@ -347,7 +309,7 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         case WM_CLOSE:
             // Alt+F4, the taskbar, another program: all do what X does.
-            if (m_controller.closerequested() && m_window) DestroyWindow(m_window);
+            if (m_controller.closerequested()) destroy();
             return 0;
         case WM_QUERYENDSESSION:
             return m_controller.sessionending((lparam & ENDSESSION_CRITICAL) == 0) ? TRUE : FALSE;
@@ -359,10 +321,13 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             stopclock();
             PostQuitMessage(m_status);
             return 0;
+        case WM_NCDESTROY:
+            m_keys = {};
+            break;
         default:
             break;
     }
-    return DefWindowProcW(m_window, message, wparam, lparam);
+    return defaulthandle(message, wparam, lparam);
 }
 
 }  // namespace win32

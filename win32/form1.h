@@ -18,10 +18,11 @@
 #include "presentation/frontend.h"
 #include "screen.h"
 #include "sound.h"
+#include "window.h"
 
 namespace win32 {
 
-class Form1 final : public presentation::Frontend {
+class Form1 final : public Window, public presentation::Frontend {
   public:
     Form1();
     ~Form1() override;
@@ -57,9 +58,10 @@ class Form1 final : public presentation::Frontend {
     void notontop() override;
     void quit(int status) override;
 
+  protected:
+    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
   private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
     void createkeys();
     void applydpi(UINT dpi);
     void drawkey(const DRAWITEMSTRUCT& item);
@@ -75,7 +77,6 @@ class Form1 final : public presentation::Frontend {
     Sound m_sound;
     Form2 m_form2;
     Form3 m_form3;
-    HWND m_window = nullptr;
     std::array<HWND, presentation::kKeys.size()> m_keys{};
     Font m_keyfont;
     UINT m_dpi = 96;

@@ -9,7 +9,7 @@ using namespace presentation;
 
 Form2::Form2(Controller& controller)
     : Companion(L"VirtualTuvikForm2", widen(kStatisticsTitle), kStatisticsClient,
-                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kForm2, focussequence(focusorder(kForm2))),
+                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kForm2, focusorder(kForm2)),
       m_controller(controller) {}
 
 void Form2::created() {

@@ -10,7 +10,7 @@ using namespace presentation;
 Form3::Form3(Controller& controller)
     : Companion(L"VirtualTuvikForm3", widen(kOptionsTitle), kOptionsClient,
                 WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, kForm3,
-                focussequence(focusorder(kForm3))),
+                focusorder(kForm3)),
       m_controller(controller) {}
 
 void Form3::clicked(std::size_t index) {

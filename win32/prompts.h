@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "presentation/boxes.h"
+
 namespace win32 {
 
-// A message box that is modal for the whole program: while it is open every other window of
-// this thread is disabled too, not just its owner. Returns the button pressed (IDYES, ...).
-int programmodalbox(HWND owner, const std::wstring& text, const std::wstring& title, UINT type);
+// Shows the box with this text as the table describes it, owned by owner (a box modal for the
+// whole program disables every other window of this thread too, not just its owner). Returns
+// the button pressed (IDYES, IDNO, IDOK).
+int showbox(HWND owner, presentation::Box box, const std::wstring& text);
 
 // Answers every message box of this thread that owner owns with this button, as a click would.
 void answerboxes(HWND owner, int button);

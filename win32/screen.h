@@ -6,9 +6,11 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "display/dotgrid.h"
+#include "owners.h"
 #include "presentation/layout.h"
 
 namespace win32 {
@@ -17,16 +19,13 @@ namespace win32 {
 class Images {
   public:
     Images();
-    ~Images();
-    Images(const Images&) = delete;
-    Images& operator=(const Images&) = delete;
 
     HBITMAP get(presentation::Image image) const {
-        return m_bitmaps[static_cast<std::size_t>(image)];
+        return m_bitmaps[static_cast<std::size_t>(image)].get();
     }
 
   private:
-    std::array<HBITMAP, 5> m_bitmaps{};
+    std::array<Bitmap, 5> m_bitmaps;
 };
 
 // Draws an image at (x, y) scaled to width x height, smoothly where it is scaled at all.
@@ -37,9 +36,6 @@ SIZE imagesize(HBITMAP image, UINT dpi);
 class Screen {
   public:
     explicit Screen(const Images& images) : m_images(images) {}
-    ~Screen();
-    Screen(const Screen&) = delete;
-    Screen& operator=(const Screen&) = delete;
 
     // Lays out the skin at this DPI and composes every dot of the grid.
     void build(UINT dpi, const display::DotGrid& grid);
@@ -49,19 +45,14 @@ class Screen {
     void paint(HDC dc, const RECT& area) const;
 
   private:
-    void release();
     void drawdot(const display::DotGrid& grid, int index);
 
     const Images& m_images;
     UINT m_dpi = 0;
     SIZE m_size{};
-    std::vector<RECT> m_panels;  // scaled, in painting order
-    HDC m_skin = nullptr;        // button face and panels
-    HBITMAP m_skinbitmap = nullptr;
-    HGDIOBJ m_skinold = nullptr;
-    HDC m_surface = nullptr;  // the skin with the dots beneath the panels
-    HBITMAP m_surfacebitmap = nullptr;
-    HGDIOBJ m_surfaceold = nullptr;
+    std::vector<RECT> m_panels;       // scaled, in painting order
+    std::optional<Canvas> m_skin;     // button face and panels
+    std::optional<Canvas> m_surface;  // the skin with the dots beneath the panels
 };
 
 }  // namespace win32

@@ -7,8 +7,6 @@
 
 namespace win32 {
 
-inline constexpr wchar_t kSoundFile[] = L"sound1.mus";
-
 class Sound {
   public:
     ~Sound();

@@ -69,12 +69,10 @@ void pressfocusedonreturn(QWidget& window) {
     }
 }
 
-void setfocusorder(QWidget* const* widgets, const std::size_t* order, std::size_t count) {
-    std::size_t n = 0;
-    while (n < count && order[n] < count) ++n;
-    for (std::size_t i = 0; i + 1 < n; ++i)
+void setfocusorder(QWidget* const* widgets, std::span<const std::size_t> order) {
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(widgets[order[i]], widgets[order[i + 1]]);
-    if (n) widgets[order[0]]->setFocus();
+    if (!order.empty()) widgets[order.front()]->setFocus();
 }
 
 }  // namespace windows

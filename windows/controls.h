@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <span>
 #include <string_view>
 
 #include "presentation/layout.h"
@@ -30,6 +31,6 @@ QPushButton* makebutton(QWidget* parent, const presentation::Control& control);
 void pressfocusedonreturn(QWidget& window);
 
 // Sets the tab order of the controls that take focus and gives the first one the focus.
-void setfocusorder(QWidget* const* widgets, const std::size_t* order, std::size_t count);
+void setfocusorder(QWidget* const* widgets, std::span<const std::size_t> order);
 
 }  // namespace windows

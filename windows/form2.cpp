@@ -28,7 +28,7 @@ Form2::Form2(const pet::PetRecord& record, QWidget* parent)
                                                      : makebutton(this, c);
     }
     constexpr auto order = focusorder(kForm2);
-    setfocusorder(m_controls.data(), order.data(), order.size());
+    setfocusorder(m_controls.data(), order);
 
     auto* command1 = static_cast<QPushButton*>(m_controls[kOnTopButton]);
     auto* close = static_cast<QPushButton*>(m_controls[kCloseButton]);

@@ -26,7 +26,7 @@ Form3::Form3(QWidget* parent)
     for (std::size_t i = 0; i < kForm3.size(); ++i)
         m_controls[i] = buttons[i] = makebutton(this, kForm3[i]);
     constexpr auto order = focusorder(kForm3);
-    setfocusorder(m_controls.data(), order.data(), order.size());
+    setfocusorder(m_controls.data(), order);
 
     connect(buttons[kbnFeed], &QPushButton::clicked, this, &Form3::feedclicked);
     connect(buttons[kbnspank], &QPushButton::clicked, this, &Form3::spankclicked);

@@ -20,7 +20,7 @@ void usefontfallback(const presentation::FontFallback* fallback);
 bool installed(std::string_view family);
 
 // "MS Sans Serif" at the given size, or the fallback in its place.
-QFont defaultfont(double points = 8.25, bool bold = false);
+QFont defaultfont(double points = presentation::kDefaultPoints, bool bold = false);
 
 // Fills the window's background with the colour.
 void setbackground(QWidget& window, const QColor& colour);

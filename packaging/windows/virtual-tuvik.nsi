@@ -1,13 +1,17 @@
 ; Installer of the Windows program: a per-user install that needs no administrator.
 ;
-;   makensis -DVERSION=1.0.0 -DEXE=path\virtual-tuvik.exe -DSOUND=path\sound1.mus \
-;            -DICON=virtual-tuvik.ico -DWELCOME=welcome.bmp -DURL=https://... \
-;            -DTOYCLASS=VirtualTuvikForm1 -DOUTFILE=VirtualTuvik-1.0.0-setup.exe \
-;            [-DSIGN=command] virtual-tuvik.nsi
+;   makensis -DIDENTITY=path\identity.nsh -DEXE=path\virtual-tuvik.exe -DSOUND=path\sound1.mus \
+;            -DICON=virtual-tuvik.ico -DWELCOME=welcome.bmp -DTOYCLASS=VirtualTuvikForm1 \
+;            -DOUTFILE=VirtualTuvik-1.0.0-setup.exe [-DPACKVERSION=1.0.1] [-DSIGN=command] \
+;            virtual-tuvik.nsi
 ;
-; tools/make-setup.sh supplies these. TOYCLASS is the class of the program's main window; SIGN,
-; when given, is run on the uninstaller before it is packed and on the finished setup, with the
-; file's name as its one argument.
+; tools/make-setup.sh supplies these. TOYCLASS is the class of the program's main window;
+; PACKVERSION packs as another version than the project's; SIGN, when given, is run on the
+; uninstaller before it is packed and on the finished setup, with the file's name as its one
+; argument.
+;
+; identity.nsh (version, product, publisher, website, program) is written by the build of the
+; Windows program.
 ;
 ; The program goes to %LOCALAPPDATA%\Programs\Virtual Tuvik. The pet lives in
 ; %APPDATA%\Virtual Tuvik: the installer creates that folder, puts a copy of the alert sound
@@ -30,13 +34,14 @@
 ; as "uninstall.exe /S _?=FOLDER", which waits and returns its status; it then leaves itself
 ; for the caller to delete, as it cannot remove the file it runs from.
 
-!ifndef VERSION | EXE | SOUND | ICON | WELCOME | URL | TOYCLASS | OUTFILE
-  !error "define VERSION, EXE, SOUND, ICON, WELCOME, URL, TOYCLASS and OUTFILE with /D"
+!ifndef IDENTITY | EXE | SOUND | ICON | WELCOME | TOYCLASS | OUTFILE
+  !error "define IDENTITY, EXE, SOUND, ICON, WELCOME, TOYCLASS and OUTFILE with /D"
 !endif
 
-!define PRODUCT "Virtual Tuvik"
-!define PUBLISHER "Tuvik Works"
-!define PROGRAM "virtual-tuvik.exe"
+!include "${IDENTITY}"
+!ifdef PACKVERSION
+  !define /redef VERSION "${PACKVERSION}"
+!endif
 !define UNINSTALLER "uninstall.exe"
 !define UNINSTKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VirtualTuvik"
 !define DATADIR "$APPDATA\${PRODUCT}"
@@ -340,7 +345,7 @@ Section "Install"
   WriteRegStr HKCU "${UNINSTKEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTKEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTKEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKCU "${UNINSTKEY}" "URLInfoAbout" "${URL}"
+  WriteRegStr HKCU "${UNINSTKEY}" "URLInfoAbout" "${WEBSITE}"
   WriteRegStr HKCU "${UNINSTKEY}" "DisplayIcon" '"$INSTDIR\${PROGRAM}",0'
   WriteRegStr HKCU "${UNINSTKEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTKEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'

@@ -7,8 +7,8 @@
 
 namespace {
 
-using testing_support::PetTest;
-using testing_support::render;
+using coretest::PetTest;
+using testsupport::render;
 
 TEST_F(PetTest, ResetAnsweredNoChangesNothing) {
     livingpet();
@@ -71,7 +71,7 @@ struct SpyRandom final : pet::RandomSource {
 };
 
 TEST(Reset, TakesFourDrawsBeforeReseedingFromTheClock) {
-    testing_support::CountingHost host;
+    coretest::CountingHost host;
     SpyRandom spy;
     pet::Tuvik t(host, spy, "unused-ctuvik.dat");
     t.reset(true);

@@ -5,8 +5,8 @@
 
 namespace {
 
-using testing_support::PetTest;
-using testing_support::render;
+using coretest::PetTest;
+using testsupport::render;
 
 std::string blank() {
     std::string s;

@@ -1,4 +1,4 @@
-// A pet core with faked surroundings, queued draws and its own working directory.
+// A pet core with faked surroundings, queued draws and a scratch folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +10,10 @@
 #include "pet/host.h"
 #include "pet/random.h"
 #include "pet/tuvik.h"
+#include "tests/support/grid.h"
+#include "tests/support/scratch.h"
 
-namespace testing_support {
+namespace coretest {
 
 struct CountingHost final : pet::Host {
     void soundcue() override { ++sounds; }
@@ -23,16 +25,12 @@ struct CountingHost final : pet::Host {
     int sounds = 0, starts = 0, stops = 0, refreshes = 0, options = 0, closes = 0;
 };
 
-// The grid as 15 rows of 15 characters: '#' lit, '.' unlit, '-' switched off by dotoffswap.
-std::string render(const display::DotGrid& grid, int firstrow = 0, int rows = display::kSide);
-
 // Every dot lit.
 void lightall(pet::Tuvik& t);
 
 class PetTest : public ::testing::Test {
   protected:
     PetTest();
-    ~PetTest() override;
 
     void draws(std::initializer_list<float> rs) {
         for (float r : rs) random.queue(r);
@@ -45,12 +43,13 @@ class PetTest : public ::testing::Test {
         pet::Tuvik other(h, r, dir / "unused");
         other.alldotsoff();
         (..., (other.*draw)());
-        return render(other.grid());
+        return testsupport::render(other.grid());
     }
     // A live, awake pet between ticks, cleared grid, clock running, with nothing due soon.
     void livingpet();
 
-    std::filesystem::path dir;
+    testsupport::ScratchDir scratch;
+    const std::filesystem::path& dir;
     std::filesystem::path file;
     CountingHost host;
     pet::QueuedRandom random;
@@ -58,4 +57,4 @@ class PetTest : public ::testing::Test {
     pet::PetRecord& rec;
 };
 
-}  // namespace testing_support
+}  // namespace coretest

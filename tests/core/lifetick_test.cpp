@@ -6,8 +6,8 @@
 
 namespace {
 
-using testing_support::PetTest;
-using testing_support::render;
+using coretest::PetTest;
+using testsupport::render;
 
 constexpr float kNone[] = {0, 0, 0};  // three decline draws that take nothing
 

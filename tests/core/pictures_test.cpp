@@ -8,9 +8,9 @@
 
 namespace {
 
-using testing_support::lightall;
-using testing_support::PetTest;
-using testing_support::render;
+using coretest::lightall;
+using coretest::PetTest;
+using testsupport::render;
 
 struct Rendering {
     const char* name;

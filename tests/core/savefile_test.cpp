@@ -4,27 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <vector>
 
 #include "tests/core/fixture.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-using testing_support::PetTest;
-
-Bytes readbytes(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), {});
-}
-
-void writebytes(const std::filesystem::path& p, const Bytes& b) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
+using coretest::PetTest;
+using testsupport::Bytes;
+using testsupport::readbytes;
+using testsupport::writebytes;
 
 pet::PetRecord sample() {
     pet::PetRecord r;

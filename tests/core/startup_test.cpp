@@ -6,24 +6,22 @@
 
 #include "storage/savefile.h"
 #include "tests/core/fixture.h"
+#include "tests/support/pets.h"
 
 namespace {
 
-using testing_support::PetTest;
-using testing_support::render;
+using coretest::PetTest;
+using testsupport::render;
 
 class Startup : public PetTest {
   protected:
     void savedpet(std::int16_t time, std::int16_t sickflag, const std::string& eventtype) {
-        pet::PetRecord r;
+        pet::PetRecord r = testsupport::livingpet();
         r.time = time;
         r.sickflag = sickflag;
         r.eventtype = eventtype;
-        r.lifetime = 20000;
         r.age = 500;
         r.foodamount = 7;
-        r.mood = 5;
-        r.behaviour = 5;
         ASSERT_TRUE(storage::savedata(r, file).ok());
     }
     std::string blank() { return alone(&pet::Tuvik::alldotsoff); }

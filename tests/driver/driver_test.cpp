@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "driver/script.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
@@ -18,19 +20,6 @@ struct Outcome {
 
 class Driver : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_old = std::filesystem::current_path();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("tuvik-driver-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        std::filesystem::current_path(m_dir);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(m_old);
-        std::filesystem::remove_all(m_dir);
-    }
     static Outcome run(const std::string& script) {
         std::istringstream in(script);
         std::ostringstream out, err;
@@ -44,7 +33,8 @@ class Driver : public ::testing::Test {
         return out;
     }
 
-    std::filesystem::path m_old, m_dir;
+    // The driver keeps its pet in the working directory.
+    testsupport::ScratchWorkDir m_dir{testsupport::testname()};
 };
 
 TEST_F(Driver, DumpPrintsEighteenLinesInTheFixedFormat) {

@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "pet/tuvik.h"
 #include "storage/savefile.h"
 #include "tempdir.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -66,11 +65,6 @@ bool samestored(pet::PetRecord a, pet::PetRecord b) {
     a.dummy = b.dummy = 0;
     a.isontop = b.isontop = 0;
     return a == b;
-}
-
-std::vector<std::uint8_t> readall(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // One clock tick or a direct life tick, with the food rule checked around it.
@@ -152,12 +146,9 @@ void run(const std::uint8_t* data, std::size_t size, bool writefile) {
     // The same save on the disk, then read back what was saved.
     std::error_code ec;
     fs::remove(file, ec);
-    if (writefile) {
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    if (writefile) testsupport::writebytes(file, bytes);
     check(t.savedata().ok(), "save");
-    const std::vector<std::uint8_t> saved = readall(file);
+    const std::vector<std::uint8_t> saved = testsupport::readbytes(file);
     check(saved == savedinmemory, "the saves in memory and on the disk agree");
     check(saved.size() == std::max(storage::kFileSize, size), "saved size");
     if (size > storage::kFileSize)

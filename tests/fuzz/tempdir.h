@@ -4,39 +4,25 @@
 // it removes itself.
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <string>
+
+#include "tests/support/scratch.h"
 
 namespace fuzzing {
 
-class TempDir {
-  public:
-    TempDir() {
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        const char* chosen = std::getenv("TUVIK_FUZZ_TMP");
-        const fs::path base = chosen && *chosen                  ? fs::path(chosen)
-                              : fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
-                                                                 : fs::temp_directory_path();
-        std::string name = (base / "tuvik-fuzz-XXXXXX").string();
-        if (!::mkdtemp(name.data())) std::abort();
-        m_path = name;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::filesystem::path& path() const { return m_path; }
-
-  private:
-    std::filesystem::path m_path;
-};
+// Where the directory goes: TUVIK_FUZZ_TMP, else /dev/shm, else (empty) the temporary folder.
+inline std::filesystem::path tempparent() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const char* chosen = std::getenv("TUVIK_FUZZ_TMP");
+    return chosen && *chosen                  ? fs::path(chosen)
+           : fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
+                                              : fs::path();
+}
 
 inline const std::filesystem::path& tempdir() {
-    static const TempDir dir;
+    static const testsupport::ScratchDir dir("fuzz", tempparent());
     return dir.path();
 }
 

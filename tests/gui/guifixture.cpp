@@ -5,31 +5,22 @@
 #include <QTest>
 
 #include "storage/savefile.h"
+#include "tests/support/pets.h"
 
 namespace guitest {
 
-WorkDir::WorkDir() : m_previous(QDir::currentPath()) {
-    if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
-        qFatal("cannot work in a temporary directory");
-}
-
-WorkDir::~WorkDir() {
-    QDir::setCurrent(m_previous);
-}
+WorkDir::WorkDir()
+    : ScratchWorkDir(QTest::currentTestFunction() ? QTest::currentTestFunction() : "gui") {}
 
 pet::PetRecord runningpet(bool troublepending, const std::string& eventtype) {
-    pet::PetRecord r;
+    pet::PetRecord r = testsupport::livingpet();
     r.time = 300;
-    r.lifetime = 20000;
     r.eventtime = 299;
     r.sleeptime = 1500;
     r.eventtype = eventtype;
-    r.age = 1234;
-    r.ageshown = 1234;
     r.sickflag = troublepending ? pet::kTrue : pet::kFalse;
-    r.foodamount = 6;
-    r.mood = 6;
-    r.behaviour = 6;
+    r.age = r.ageshown = 1234;
+    r.foodamount = r.mood = r.behaviour = 6;
     return r;
 }
 
@@ -59,6 +50,17 @@ void answer(QMessageBox* box, QMessageBox::StandardButton button) {
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+QRgb ring(display::DotLook look) {
+    switch (look) {
+        case display::DotLook::Unlit:
+            return qRgb(0xC6, 0xDC, 0xF4);
+        case display::DotLook::SwitchedOff:
+            return qRgb(0x7A, 0x9C, 0x9E);
+        default:
+            return qRgb(0, 0, 0);
+    }
 }
 
 QImage picture(QWidget& widget) {

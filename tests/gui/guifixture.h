@@ -1,30 +1,26 @@
-// Helpers of the widget tests: a private working directory per test, saved pets, and the
-// message boxes the windows open.
+// Helpers of the widget tests: a private working directory per test, saved pets, the colours
+// of the dots and the message boxes the windows open.
 #pragma once
 
-#include <QDir>
 #include <QImage>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QWidget>
 
+#include "display/dotgrid.h"
 #include "pet/record.h"
+#include "tests/support/scratch.h"
 
 namespace guitest {
 
-// Makes a fresh temporary directory the working directory, and restores the old one after.
-class WorkDir {
+// A scratch folder named for the running test function as the working directory; the old one
+// comes back after.
+class WorkDir : public testsupport::ScratchWorkDir {
   public:
     WorkDir();
-    ~WorkDir();
-    QString path() const { return m_dir.path(); }
-
-  private:
-    QString m_previous;
-    QTemporaryDir m_dir;
 };
 
-// A living pet past its greeting, with the given trouble pending (sickflag -1) or none.
+// A living pet past its greeting, two years old, everything at 60%, its trouble come a tick ago:
+// pending (sickflag -1) or, without troublepending, already dealt with.
 pet::PetRecord runningpet(bool troublepending, const std::string& eventtype = "poo");
 
 // Writes the record as "ctuvik.dat" in the working directory.
@@ -39,6 +35,10 @@ void answer(QMessageBox* box, QMessageBox::StandardButton button);
 
 // Lets closed windows be destroyed and pending paint events run.
 void settle();
+
+// The colour of the ring around a dot's black centre: black when lit, pale blue when unlit,
+// grey-green when switched off by dotoffswap.
+QRgb ring(display::DotLook look);
 
 // The widget as it is drawn on screen, children included, at one image pixel per pixel.
 QImage picture(QWidget& widget);

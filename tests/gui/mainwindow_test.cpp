@@ -14,25 +14,16 @@
 #include "app/form1.h"
 #include "presentation/topmost.h"
 #include "tests/gui/guifixture.h"
+#include "tests/support/pets.h"
 
 using guitest::answer;
 using guitest::openbox;
 using guitest::picture;
+using guitest::ring;
 using guitest::savepet;
 using guitest::settle;
 
 namespace {
-
-QRgb border(display::DotLook look) {
-    switch (look) {
-        case display::DotLook::Unlit:
-            return qRgb(0xC6, 0xDC, 0xF4);
-        case display::DotLook::SwitchedOff:
-            return qRgb(0x7A, 0x9C, 0x9E);
-        default:
-            return qRgb(0, 0, 0);
-    }
-}
 
 QRect square(int x, int y) {
     return QRect(50 + 4 * x, 40 + 4 * y, 3, 3);
@@ -117,7 +108,7 @@ class MainWindowTest : public QObject {
                         } else if (px == sq.left() + 1 && py == sq.top() + 1) {
                             want = qRgb(0, 0, 0);
                         } else {
-                            want = border(grid.look(x, y));
+                            want = ring(grid.look(x, y));
                         }
                         QVERIFY2(screen.pixel(px, py) == want,
                                  qPrintable(QStringLiteral("dot (%1, %2), pixel (%3, %4)")
@@ -537,6 +528,8 @@ class MainWindowTest : public QObject {
             box->text().contains(QDir::current().absoluteFilePath(QStringLiteral("ctuvik.dat"))),
             qPrintable(box->text()));
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        // The controller takes nothing else while it asks: no window of the toy may be used.
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         answer(box, QMessageBox::No);  // keep the pet running
         settle();
         QCOMPARE(exited.count(), 0);
@@ -548,6 +541,23 @@ class MainWindowTest : public QObject {
         QVERIFY(box);
         answer(box, QMessageBox::Yes);  // quit without saving
         QCOMPARE(exited.count(), 1);
+        QVERIFY(!form.isVisible());
+    }
+
+    void sessionsDieEndsWithoutAsking() {
+        savepet(guitest::runningpet(false));
+        app::Form1 form;
+        QSignalSpy exited(&form, &app::Form1::exited);
+        form.show();
+        QVERIFY(QFile::remove(QStringLiteral("ctuvik.dat")));
+        QVERIFY(QDir().mkdir(QStringLiteral("ctuvik.dat")));
+        // What Qt sends the application when the session manager says Die.
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        settle();
+        QVERIFY(!openbox(form, QStringLiteral("savefailedbox")));
+        QCOMPARE(exited.count(), 1);
+        QCOMPARE(form.exitstatus(), 1);
         QVERIFY(!form.isVisible());
     }
 
@@ -596,11 +606,8 @@ class MainWindowTest : public QObject {
     }
 
     void damagedSaveFileWithALivingPetGoesOnAndSaysSo() {
-        pet::PetRecord r;
+        pet::PetRecord r = testsupport::livingpet();
         r.time = 700;
-        r.lifetime = 20000;
-        r.mood = 5;
-        r.behaviour = 5;
         savepet(r);
         QFile file(QStringLiteral("ctuvik.dat"));
         QVERIFY(file.resize(2049));  // cut inside the last value

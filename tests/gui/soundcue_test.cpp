@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
@@ -133,22 +132,26 @@ class Recorder {
 class SoundCueTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_home;  // the server's home and runtime directory
+    testsupport::ScratchDir m_home{"pulseaudio"};  // the server's home and runtime directory
     QProcess m_server;
     QString m_address;  // unix:<socket>
+
+    // The server's home, or a file in it.
+    QString home(const char* name = "") const {
+        return QString::fromStdString((m_home.path() / name).string());
+    }
 
   private slots:
     void initTestCase() {
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() &&
                      !QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty(),
                  "needs pulseaudio and pulseaudio-utils (tools/install-deps.sh)");
-        QVERIFY(m_home.isValid());
-        const QString socket = m_home.filePath(QStringLiteral("native"));
+        const QString socket = home("native");
         m_address = QStringLiteral("unix:") + socket;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+        env.insert(QStringLiteral("HOME"), home());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home());
         env.remove(QStringLiteral("PULSE_SERVER"));
         m_server.setProcessEnvironment(env);
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -171,7 +174,7 @@ class SoundCueTest : public QObject {
         QVERIFY2(m_server.state() == QProcess::Running, "the sound server did not start");
         // The cues and the recorder find the server through this; no cookie of the user's own
         // is read or written.
-        qputenv("PULSE_COOKIE", m_home.filePath(QStringLiteral("cookie")).toLocal8Bit());
+        qputenv("PULSE_COOKIE", home("cookie").toLocal8Bit());
         QVERIFY(builtinlength() > 0.2);
     }
 
@@ -195,8 +198,7 @@ class SoundCueTest : public QObject {
         }
         // A server address where nothing listens; ALSA, tried next, finds no sound card here
         // (on a machine with one, the cue may be heard: either way nothing more is said).
-        qputenv("PULSE_SERVER",
-                ("unix:" + m_home.filePath(QStringLiteral("nobody"))).toLocal8Bit());
+        qputenv("PULSE_SERVER", ("unix:" + home("nobody")).toLocal8Bit());
         QTemporaryFile err;
         QVERIFY(err.open());
         std::fflush(stderr);

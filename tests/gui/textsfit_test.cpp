@@ -1,13 +1,18 @@
 // Every text the statistics and options windows can show fits its control, in each face the
-// windows can be drawn in: "MS Sans Serif" where installed, and each installed fallback with
-// its condensing. The statistics texts come from a table of extreme records.
+// windows can be drawn in: "MS Sans Serif" and each fallback with its condensing. The free
+// faces are installed by tools/install-deps.sh and must be here; only the proprietary ones,
+// which no Debian package holds, are skipped where they are missing. The statistics texts come
+// from a table of extreme records.
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "pet/statistics.h"
 #include "presentation/layout.h"
@@ -19,6 +24,9 @@
 Q_DECLARE_METATYPE(const presentation::FontFallback*)
 
 namespace {
+
+// The faces no Debian package holds; the test is skipped for them where they are missing.
+constexpr std::string_view kProprietary[] = {"MS Sans Serif", "Microsoft Sans Serif", "Arial"};
 
 // Records that between them give every behaviour and mood word, alive and dead, and the
 // longest age and food texts the fields allow.
@@ -123,10 +131,15 @@ class TextsFitTest : public QObject {
     void everyTextFitsItsControl() {
         QFETCH(const presentation::FontFallback*, fallback);
         const std::string_view family = fallback ? fallback->family : presentation::kFontFamily;
-        if (!windows::installed(family))
-            QSKIP(qPrintable(
-                QStringLiteral("%1 is not installed here")
-                    .arg(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())))));
+        const QString name =
+            QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+        if (!windows::installed(family)) {
+            if (std::find(std::begin(kProprietary), std::end(kProprietary), family) !=
+                std::end(kProprietary))
+                QSKIP(qPrintable(name + QStringLiteral(" (proprietary) is not installed here")));
+            QFAIL(qPrintable(name + QStringLiteral(" is not installed (tools/install-deps.sh "
+                                                   "installs it)")));
+        }
         windows::usefontfallback(fallback);
 
         const std::vector<pet::PetRecord> records = extremerecords();

@@ -4,62 +4,31 @@
 // background between the dots, the ring equally wide on all four sides. A blurred or smoothed
 // dot would show mixed colours at its edges; a dot drawn off the grid, squares or rings of
 // uneven size.
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "app/form1.h"
-#include "storage/savefile.h"
-
-namespace {
-
-// A living pet with droppings pending: the front picture and the droppings icon on screen.
-pet::PetRecord petwithdroppings() {
-    pet::PetRecord r;
-    r.time = 300;
-    r.lifetime = 20000;
-    r.eventtime = 299;
-    r.sleeptime = 1500;
-    r.eventtype = "poo";
-    r.age = 1234;
-    r.ageshown = 1234;
-    r.sickflag = pet::kTrue;
-    r.foodamount = 6;
-    r.mood = 6;
-    r.behaviour = 6;
-    return r;
-}
-
-QRgb border(display::DotLook look) {
-    switch (look) {
-        case display::DotLook::Unlit:
-            return qRgb(0xC6, 0xDC, 0xF4);
-        case display::DotLook::SwitchedOff:
-            return qRgb(0x7A, 0x9C, 0x9E);
-        default:
-            return qRgb(0, 0, 0);
-    }
-}
-
-}  // namespace
+#include "tests/gui/guifixture.h"
 
 class HiDpiTest : public QObject {
     Q_OBJECT
 
   private slots:
     void init() {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(storage::savedata(petwithdroppings(), storage::kFileName).ok());
+        m_dir = std::make_unique<guitest::WorkDir>();
+        // A living pet with droppings pending: the front picture and the droppings icon on
+        // screen.
+        guitest::savepet(guitest::runningpet(true, "poo"));
         m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     }
+    void cleanup() { m_dir.reset(); }
 
     void layoutkeepsitslogicalsize() {
         app::Form1 form;
@@ -168,7 +137,7 @@ class HiDpiTest : public QObject {
                                 [&](const QRectF& c) { return c.intersects(reach); }))
                     continue;
                 const display::DotLook look = grid.look(x, y);
-                const QRgb ring = border(look);
+                const QRgb ring = guitest::ring(look);
                 ++looks[static_cast<int>(look)];
                 // The device pixels lying wholly within the dot's 4 x 4 logical cell.
                 const QRect cell(QPoint(qCeil((left - 1) * r), qCeil((top - 1) * r)),
@@ -243,7 +212,7 @@ class HiDpiTest : public QObject {
     }
 
   private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<guitest::WorkDir> m_dir;
     double m_ratio = 1;
 };
 

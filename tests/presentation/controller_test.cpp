@@ -3,9 +3,7 @@
 #include "presentation/controller.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +11,9 @@
 
 #include "pet/random.h"
 #include "storage/savefile.h"
+#include "tests/support/pets.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
@@ -74,13 +75,7 @@ struct FakeFront final : presentation::Frontend {
 
 class ControllerTest : public ::testing::Test {
   protected:
-    ControllerTest()
-        : dir(fs::temp_directory_path() /
-              ("tuvik-controller-" + std::to_string(::getpid()) + "-" + std::to_string(++serial))),
-          file(dir / storage::kFileName) {
-        fs::create_directories(dir);
-    }
-    ~ControllerTest() override { fs::remove_all(dir); }
+    ControllerTest() : file(dir.file()) {}
 
     // A program started on this folder (after the file was prepared).
     Controller& start() {
@@ -91,15 +86,8 @@ class ControllerTest : public ::testing::Test {
     }
     // A living pet past its greeting, saved where the program will find it.
     void savedpet(std::int16_t time = 700) {
-        pet::PetRecord r;
+        pet::PetRecord r = testsupport::livingpet();
         r.time = time;
-        r.lifetime = 20000;
-        r.age = 100;
-        r.eventtime = 30000;
-        r.sleeptime = 30000;
-        r.foodamount = 5;
-        r.mood = 5;
-        r.behaviour = 5;
         ASSERT_TRUE(storage::savedata(r, file).ok());
     }
     pet::PetRecord ondisk() const {
@@ -121,8 +109,7 @@ class ControllerTest : public ::testing::Test {
         return out;
     }
 
-    static inline std::atomic<int> serial{0};
-    fs::path dir;
+    testsupport::ScratchDir dir{testsupport::testname()};
     fs::path file;
     FakeFront front;
     pet::Generator random;
@@ -253,8 +240,65 @@ TEST_F(ControllerTest, SessionEndAsksAtMostOnceAndNeverPassesAFailureAsDone) {
 
     front.confirmation = true;
     EXPECT_TRUE(c.sessionending(true));
-    c.ending();  // the session ends: no second question, no complaint
-    EXPECT_EQ(takecalls(), std::vector<std::string>{"confirm"});
+    EXPECT_TRUE(c.sessionending(true));  // asked once for one session's end
+    c.ending();  // the session ends: no second question; the log says what was lost
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"confirm", "log"}));
+    EXPECT_NE(front.lasttext.find(file.string()), std::string::npos) << front.lasttext;
+}
+
+// The session manager's Die after a logout whose save failed, with or without the user's
+// answer: the program ends at once and asks nothing, whether Die comes as such or as a close.
+TEST_F(ControllerTest, SessionsDieEndsWithoutAskingAndLogsWhatWasLost) {
+    struct Case {
+        const char* name;
+        bool caninteract;
+        bool asclose;  // the end arrives as a close of the window
+        std::vector<std::string> beforedie;
+    };
+    const Case cases[] = {
+        {"no interaction: logout refused, then Die", false, false, {"log"}},
+        {"the user let it go, then Die", true, false, {"confirm"}},
+        {"the user let it go, then the window is closed", true, true, {"confirm"}},
+    };
+    for (const Case& k : cases) {
+        savedpet();
+        Controller& c = start();
+        blocksaving();
+        takecalls();
+        front.confirmation = true;
+        EXPECT_EQ(c.sessionending(k.caninteract), k.caninteract) << k.name;
+        EXPECT_EQ(takecalls(), k.beforedie) << k.name;
+        if (k.asclose) {
+            EXPECT_TRUE(c.closerequested()) << k.name;
+        } else {
+            c.sessionended();
+        }
+        EXPECT_EQ(takecalls(),
+                  (std::vector<std::string>{"log", "quit 1", "close stats", "close options"}))
+            << k.name;
+        EXPECT_NE(front.lasttext.find(file.string()), std::string::npos) << k.name;
+        c.ending();  // the application's own end afterwards adds nothing
+        EXPECT_TRUE(takecalls().empty()) << k.name;
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(ControllerTest, SessionsDieAfterASavedLogoutOrAnOpenQuestionEndsQuietly) {
+    savedpet();
+    Controller& c = start();
+    EXPECT_TRUE(c.sessionending(false));
+    c.sessionended();
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"quit 0", "close stats", "close options"}));
+
+    fs::remove_all(file);
+    savedpet();
+    Controller& d = start();
+    blocksaving();
+    d.press(Key::Exit);  // the quit question is open when the session manager ends the toy
+    takecalls();
+    d.sessionended();
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"log", "withdraw quit", "quit 1",
+                                                     "close stats", "close options"}));
 }
 
 TEST_F(ControllerTest, RunningPetIsSavedEveryMinuteAndAtDeath) {

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 
 #include "pet/nullhost.h"
 #include "pet/random.h"
 #include "pet/tuvik.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
@@ -33,15 +34,15 @@ class Draws final : public pet::RandomSource {
 
 class ScreenWords : public ::testing::Test {
   protected:
-    ScreenWords()
-        : tuvik(host, random,
-                std::filesystem::temp_directory_path() / "no-such-dir" / "ctuvik.dat") {}
+    // The pet's file lies in a folder that does not exist: nothing is ever saved.
+    ScreenWords() : tuvik(host, random, scratch.path() / "no-such-dir" / "ctuvik.dat") {}
 
     std::string words() { return screenwords(tuvik.record(), tuvik.clockrunning()); }
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) tuvik.clocktick();
     }
 
+    testsupport::ScratchDir scratch{testsupport::testname()};
     pet::NullHost host;
     Draws random;
     pet::Tuvik tuvik;

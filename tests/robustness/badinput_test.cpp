@@ -14,10 +14,14 @@
 #include "pet/tuvik.h"
 #include "storage/fileio.h"
 #include "storage/savefile.h"
+#include "tests/support/bytes.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
 using namespace robustness;
+using namespace testsupport;
 namespace fs = std::filesystem;
 using Code = storage::Status::Code;
 
@@ -41,7 +45,7 @@ DriverRun runin(const fs::path& dir, const std::string& script) {
 }
 
 TEST(BadSaveFile, ADirectoryIsReportedAndLeftAlone) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     fs::create_directory(dir.file());
     writebytes(dir.file() / "keep", {1, 2, 3});
 
@@ -80,7 +84,7 @@ TEST(BadSaveFile, SomethingOtherThanAFileIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScratchDir dir;
+        ScratchDir dir(testname());
         c.make(dir.file());
         pet::PetRecord r = petA();
         const storage::Status load = storage::loaddata(r, dir.file());
@@ -130,7 +134,7 @@ TEST_P(DamagedFile, LoadsWhatIsThereAndSaysWhatIsNot) {
         std::copy(sick.begin(), sick.end(), bytes.begin() + 1024);
     }
     bytes.resize(d.size);
-    ScratchDir dir;
+    ScratchDir dir(testname());
     writebytes(dir.file(), bytes);
 
     pet::PetRecord r;
@@ -206,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BadSaveFile, ADamagedPetIsResumedAndTheUserIsTold) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     Bytes bytes = storage::encode(petA(), {});
     bytes.resize(2049);
     writebytes(dir.file(), bytes);
@@ -238,7 +242,7 @@ bool remountreadonly(const fs::path& at) {
 }
 
 TEST(ReadOnlyDirectory, NothingIsWrittenAndTheFileIsKept) {
-    ScratchDir scratch;
+    ScratchDir scratch(testname());
     const auto report = inmountnamespace([&]() -> std::string {
         Checks check;
         const fs::path full = scratch.path() / "full", empty = scratch.path() / "empty",
@@ -283,7 +287,7 @@ TEST(ReadOnlyDirectory, NothingIsWrittenAndTheFileIsKept) {
 }
 
 TEST(FullDisk, TheSaveFailsAndTheOldPetStays) {
-    ScratchDir scratch;
+    ScratchDir scratch(testname());
     const auto report = inmountnamespace([&]() -> std::string {
         Checks check;
         const fs::path disk = scratch.path() / "disk";

@@ -16,10 +16,14 @@
 #include "fixture.h"
 #include "storage/fileio.h"
 #include "storage/savefile.h"
+#include "tests/support/bytes.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
 using namespace robustness;
+using namespace testsupport;
 namespace fs = std::filesystem;
 
 bool istemp(const fs::path& path) {
@@ -84,7 +88,7 @@ class InjectedFailure : public testing::TestWithParam<Failure> {};
 
 TEST_P(InjectedFailure, ReportsTheFileAndReasonAndKeepsTheOldPet) {
     const Failure& f = GetParam();
-    ScratchDir dir;
+    ScratchDir dir(testname());
     const Bytes old = oldfile();
     writebytes(dir.file(), old);
     {
@@ -123,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InPlaceFallback, DirectoryRefusingNewFilesRewritesTheFileInPlace) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     const Bytes old = oldfile();
     writebytes(dir.file(), old);
     RestoreFileCalls restore;
@@ -195,7 +199,7 @@ std::FILE* openafterplantinglink(const fs::path& path, const char* mode) {
 }
 
 TEST(LeftoverTempFile, ALinkThereIsNeverWrittenThroughAndDeadSaversLeftoversGo) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     g_victim = dir.path() / "victim";
     writebytes(g_victim, Bytes{1, 2, 3});
     writebytes(dir.file(), oldfile());
@@ -248,7 +252,7 @@ TEST(KilledWhileSaving, AtEachStepTheFileIsTheOldPetOrTheNewOne) {
                  {Step::Renamed, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.step));
-        ScratchDir dir;
+        ScratchDir dir(testname());
         const Bytes old = oldfile();
         writebytes(dir.file(), old);
         saveandkill(dir, c.step);
@@ -266,7 +270,7 @@ TEST(KilledWhileSaving, AtEachStepTheFileIsTheOldPetOrTheNewOne) {
 }
 
 TEST(KilledWhileSaving, AtRandomMomentsTheFileIsAlwaysWhole) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     const Bytes old = oldfile();
     const Bytes fileA = storage::encode(petA(), old);
     const Bytes fileB = storage::encode(petB(), old);

@@ -5,83 +5,42 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 namespace robustness {
 
-namespace fs = std::filesystem;
-
-ScratchDir::ScratchDir() {
-    std::string name = (fs::temp_directory_path() / "tuvik-robustness-XXXXXX").string();
-    if (!::mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
-    m_path = name;
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(m_path, ec);
-}
-
-std::vector<std::string> ScratchDir::entriesof(const fs::path& dir) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-Bytes readbytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void writebytes(const fs::path& file, const Bytes& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
 pet::PetRecord petA() {
-    pet::PetRecord r;
-    r.time = 642;
-    r.lifetime = 23456;
-    r.eventtime = 300;
-    r.sleeptime = 1200;
-    r.sickcounter = 0;
-    r.eventtype = "sick";
-    r.sleeping = 0;
-    r.sleeplength = 700;
-    r.age = 1741;
-    r.sickflag = 0;
-    r.sleepfor = 12;
-    r.foodamount = 7;
-    r.ageshown = 1740;
-    r.mood = 8;
-    r.behaviour = 9;
-    return r;
+    return {.time = 642,
+            .lifetime = 23456,
+            .eventtime = 300,
+            .sleeptime = 1200,
+            .sickcounter = 0,
+            .eventtype = "sick",
+            .sleeping = 0,
+            .sleeplength = 700,
+            .age = 1741,
+            .sickflag = 0,
+            .sleepfor = 12,
+            .foodamount = 7,
+            .ageshown = 1740,
+            .mood = 8,
+            .behaviour = 9};
 }
 
 pet::PetRecord petB() {
-    pet::PetRecord r;
-    r.time = -31000;
-    r.lifetime = -2000000000;
-    r.eventtime = 32767;
-    r.sleeptime = -1;
-    r.sickcounter = 4242;
-    r.eventtype = std::string(storage::kMaxText, 'b');
-    r.sleeping = -1;
-    r.sleeplength = -7;
-    r.age = 2147483647;
-    r.sickflag = -1;
-    r.sleepfor = 30000;
-    r.foodamount = -3;
-    r.ageshown = -5;
-    r.mood = -300;
-    r.behaviour = 11;
-    return r;
+    return {.time = -31000,
+            .lifetime = -2000000000,
+            .eventtime = 32767,
+            .sleeptime = -1,
+            .sickcounter = 4242,
+            .eventtype = std::string(storage::kMaxText, 'b'),
+            .sleeping = -1,
+            .sleeplength = -7,
+            .age = 2147483647,
+            .sickflag = -1,
+            .sleepfor = 30000,
+            .foodamount = -3,
+            .ageshown = -5,
+            .mood = -300,
+            .behaviour = 11};
 }
 
 bool samestored(const pet::PetRecord& a, const pet::PetRecord& b) {

@@ -1,41 +1,16 @@
-// Small helpers shared by the robustness tests: a scratch directory, whole-file bytes, swapping
-// the storage layer's platform calls, and a child process with its own mount table.
+// Small helpers shared by the robustness tests: swapping the storage layer's platform calls, two
+// pets apart in every stored field, and a child process with its own mount table. Scratch
+// folders and whole-file bytes come from the test kit.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "pet/record.h"
 #include "storage/fileio.h"
 
 namespace robustness {
-
-using Bytes = std::vector<std::uint8_t>;
-
-// A fresh directory, removed with everything in it at the end of the scope.
-class ScratchDir {
-  public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path file() const { return m_path / "ctuvik.dat"; }
-    // Names of everything in the directory, sorted.
-    std::vector<std::string> entries() const { return entriesof(m_path); }
-    static std::vector<std::string> entriesof(const std::filesystem::path& dir);
-
-  private:
-    std::filesystem::path m_path;
-};
-
-Bytes readbytes(const std::filesystem::path& file);
-void writebytes(const std::filesystem::path& file, const Bytes& bytes);
 
 // Puts the storage layer's real platform calls back at the end of the scope.
 struct RestoreFileCalls {

@@ -7,10 +7,14 @@
 #include "fixture.h"
 #include "storage/fileio.h"
 #include "storage/savefile.h"
+#include "tests/support/bytes.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
 using namespace robustness;
+using namespace testsupport;
 namespace fs = std::filesystem;
 using Code = storage::Status::Code;
 
@@ -29,7 +33,7 @@ TEST(SaveThroughLink, TheFileItNamesIsReplacedAndTheLinkStays) {
     for (const Case c : {Case{"relative", false, false}, Case{"absolute", true, false},
                          Case{"dangling", false, true}}) {
         SCOPED_TRACE(c.name);
-        ScratchDir dir;
+        ScratchDir dir(testname());
         fs::create_directory(dir.path() / "real");
         const fs::path target = dir.path() / "real" / "pet.dat";
         const Bytes old = withtail(petA(), 500);
@@ -49,7 +53,7 @@ TEST(SaveThroughLink, TheFileItNamesIsReplacedAndTheLinkStays) {
 }
 
 TEST(SaveThroughLink, ALoopIsReportedAndNothingWritten) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     fs::create_symlink("other", dir.file());
     fs::create_symlink("ctuvik.dat", dir.path() / "other");
     const storage::Status s = storage::savedata(petB(), dir.file());
@@ -65,7 +69,7 @@ std::size_t recordingread(void* data, std::size_t size, std::FILE* f) {
 }
 
 TEST(LongOldFile, ItsTailIsCopiedInPiecesWhole) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     const Bytes old = withtail(petA(), 3 * 1024 * 1024 + 17);
     writebytes(dir.file(), old);
     RestoreFileCalls restore;
@@ -88,7 +92,7 @@ std::FILE* newfilesrefused(const fs::path& path, const char* mode) {
 
 // The message names what stood in the way, and what the user knows as the pet file.
 TEST(SaveObstacle, TheMessageNamesIt) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     fs::create_directory(dir.path() / "real");
     const std::string file = storage::shownpath(dir.file());
     const std::string real = storage::shownpath(dir.path() / "real");

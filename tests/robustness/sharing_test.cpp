@@ -12,10 +12,14 @@
 #include "storage/fileio.h"
 #include "storage/folderlock.h"
 #include "storage/savefile.h"
+#include "tests/support/bytes.h"
+#include "tests/support/scratch.h"
+#include "tests/support/testname.h"
 
 namespace {
 
 using namespace robustness;
+using namespace testsupport;
 namespace fs = std::filesystem;
 using State = storage::FolderLock::State;
 
@@ -34,7 +38,7 @@ int waitexit(pid_t pid) {
 }
 
 TEST(TwoSavers, NeitherFailsAndTheFileIsAlwaysAWholePet) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     const Bytes fileA = storage::encode(petA(), {}), fileB = storage::encode(petB(), {});
     writebytes(dir.file(), fileA);
     constexpr int kSaves = 400;
@@ -73,7 +77,7 @@ TEST(TwoSavers, NeitherFailsAndTheFileIsAlwaysAWholePet) {
 }
 
 TEST(FolderLock, OneHolderAtATimeUntilItLetsGoOrDies) {
-    ScratchDir dir;
+    ScratchDir dir(testname());
     {
         storage::FolderLock first = storage::FolderLock::acquire(dir.path());
         ASSERT_EQ(first.state(), State::Held) << first.message();
@@ -121,7 +125,7 @@ TEST(FolderLock, OneHolderAtATimeUntilItLetsGoOrDies) {
 }
 
 TEST(FolderLock, AFolderThatCannotHoldItIsToldApart) {
-    ScratchDir scratch;
+    ScratchDir scratch(testname());
     const storage::FolderLock missing =
         storage::FolderLock::acquire(scratch.path() / "no-such-folder");
     EXPECT_EQ(missing.state(), State::Failed);

@@ -13,6 +13,7 @@
 
 #include "pet/nullhost.h"
 #include "pet/tuvik.h"
+#include "tests/support/grid.h"
 
 namespace {
 
@@ -57,14 +58,9 @@ std::string describe(const pet::PetRecord& r) {
     return s.str();
 }
 
-bool samegrid(const display::DotGrid& a, const display::DotGrid& b) {
-    for (int k = 0; k < display::kDotCount; ++k)
-        if (a.look(k) != b.look(k)) return false;
-    return true;
-}
-
-const display::DotGrid& deathpicture() {
-    static const display::DotGrid grid = [] {
+// The grid of a pet that has just died, as text.
+const std::string& deathpicture() {
+    static const std::string grid = [] {
         QuietHost host;
         pet::Generator g;
         pet::Tuvik t(host, g);
@@ -72,7 +68,7 @@ const display::DotGrid& deathpicture() {
         t.tuviksleep();
         t.animatez();
         t.addcross();
-        return t.grid();
+        return testsupport::render(t.grid());
     }();
     return grid;
 }
@@ -127,7 +123,7 @@ Life playlife(std::uint32_t number) {
         if (awaketick && r.age > r.lifetime && !died) return fail("outlived its lifetime"), life;
         if (died) {
             if (host.stops != 1) return fail("the clock was not stopped once"), life;
-            if (!samegrid(t.grid(), deathpicture()))
+            if (testsupport::render(t.grid()) != deathpicture())
                 return fail("no death picture on the grid"), life;
             break;
         }

@@ -5,6 +5,7 @@ Run inside a private D-Bus session (dbus-run-session), under Xvfb with openbox."
 import os
 import subprocess
 import sys
+import tempfile
 
 import xsession
 
@@ -14,9 +15,9 @@ try:
     import pyatspi
     from gi.repository import GLib
 except ImportError as error:
-    xsession.skip("python3-pyatspi is not installed (%s)" % error)
+    xsession.missing("python3-pyatspi is not installed (%s)" % error)
 if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-    xsession.skip("no D-Bus session: run under dbus-run-session")
+    xsession.missing("no D-Bus session: run under dbus-run-session (package dbus)")
 
 
 def pump():
@@ -51,29 +52,21 @@ def press(accessible):
 
 def petfile():
     """A running pet whose droppings are due in a few seconds, saved by the driver."""
-    workdir = os.path.join(os.environ.get("TMPDIR", "/tmp"), "tuvik-atspi-pet-%d" % os.getpid())
-    os.makedirs(workdir, exist_ok=True)
     script = ("set time 20\nset lifetime 20000\nset eventtime 24\nset eventtype poo\n"
               "set sleeptime 3000\nset foodamount 6\nset mood 6\nset behaviour 6\nkey X\n")
-    subprocess.run([driver], input=script, text=True, cwd=workdir, check=True,
-                   stdout=subprocess.DEVNULL)
-    with open(os.path.join(workdir, "ctuvik.dat"), "rb") as f:
-        data = f.read()
-    os.remove(os.path.join(workdir, "ctuvik.dat"))
-    os.rmdir(workdir)
-    return data
+    with tempfile.TemporaryDirectory(prefix="tuvik-atspi-pet-") as workdir:
+        subprocess.run([driver], input=script, text=True, cwd=workdir, check=True,
+                       stdout=subprocess.DEVNULL)
+        with open(os.path.join(workdir, "ctuvik.dat"), "rb") as f:
+            return f.read()
 
 
-x = xsession.Xvfb()
-wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                      stderr=subprocess.DEVNULL)
+desktop = xsession.Desktop()
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-toy = None
 screen = None
 names = []
 try:
-    pet = petfile()
-    toy = xsession.Toy(program, env=env, pet=pet)
+    toy = desktop.start(program, env=env, pet=petfile())
 
     def application():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -127,15 +120,11 @@ try:
     waitfor("the main window above the others",
             lambda: "_NET_WM_STATE_ABOVE" in xsession.xprop(window, "_NET_WM_STATE"))
     hints = xsession.xprop(window, "_MOTIF_WM_HINTS")
-    assert "0x3, 0x4, 0xa" in hints, "hints after keeping on top: " + hints
+    assert "0x3, 0x24, 0xa" in hints, "hints after keeping on top: " + hints
     press(toggle)
     waitfor("the toggle unchecked", lambda: not toggle.getState().contains(pyatspi.STATE_CHECKED))
     waitfor("the main window back among the others",
             lambda: "_NET_WM_STATE_ABOVE" not in xsession.xprop(window, "_NET_WM_STATE"))
 finally:
-    if toy:
-        toy.close()
-    wm.terminate()
-    wm.wait(timeout=10)
-    x.close()
+    desktop.close()
 print("accessibility: all checks pass")

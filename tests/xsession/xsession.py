@@ -7,16 +7,16 @@ import tempfile
 import time
 
 
-def skip(reason):
-    """Ends the test as skipped (CTest's SKIP_RETURN_CODE)."""
-    print("SKIP: " + reason)
-    sys.exit(77)
+def missing(reason):
+    """Ends the test as failed: what it needs is missing, and tools/install-deps.sh brings it."""
+    print("FAIL: " + reason + " (tools/install-deps.sh installs it)")
+    sys.exit(1)
 
 
 def need(*programs):
-    missing = [p for p in programs if not shutil.which(p)]
-    if missing:
-        skip("not installed: " + ", ".join(missing) + " (tools/install-deps.sh installs them)")
+    absent = [p for p in programs if not shutil.which(p)]
+    if absent:
+        missing("not installed: " + ", ".join(absent))
 
 
 def waitfor(what, check, timeout=20.0, state=None):
@@ -55,6 +55,35 @@ class Xvfb:
     def close(self):
         self.process.terminate()
         self.process.wait(timeout=10)
+
+
+class Desktop:
+    """A private X server with a window manager (openbox unless told otherwise) managing it,
+    and the toy once started with start(); close() ends all three."""
+
+    def __init__(self, manager=("openbox", "--sm-disable")):
+        self.x = Xvfb()
+        self.wm = subprocess.Popen(list(manager), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.toy = None
+        try:
+            waitfor(manager[0], lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                text=True).stdout)
+        except BaseException:
+            self.close()
+            raise
+
+    def start(self, program, env=None, pet=None):
+        self.toy = Toy(program, env=env, pet=pet)
+        return self.toy
+
+    def close(self):
+        if self.toy:
+            self.toy.close()
+        self.wm.terminate()
+        self.wm.wait(timeout=10)
+        self.x.close()
 
 
 def xprop(window, *names):

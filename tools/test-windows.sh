@@ -601,9 +601,18 @@ rm -rf "$datadir" "$instdir" "$lnk"
 runsetup() { status=0; "$wine" "$@" >/dev/null 2>&1 || status=$?; }
 # uninstall_inplace: the uninstaller run where it lies (NSIS's _?=), which waits and returns its
 # status; _?= must come unquoted, so it goes through a batch file.
+# uninstall_inplace [ARG]: so, silently or (ARG "-") through its pages, in the background,
+# $setup_pid then being the run to wait for.
 uninstall_inplace() {
-  printf '"%s\\uninstall.exe" /S _?=%s\r\nexit /b %%errorlevel%%\r\n' "$instdir_w" "$instdir_w" >"$run/uninstall.bat"
-  runsetup cmd /c "$("$wine" winepath -w "$run/uninstall.bat" 2>/dev/null)"
+  local silent="/S "
+  [ "${1:-}" != - ] || silent=""
+  printf '"%s\\uninstall.exe" %s_?=%s\r\nexit /b %%errorlevel%%\r\n' "$instdir_w" "$silent" "$instdir_w" >"$run/uninstall.bat"
+  if [ -n "$silent" ]; then
+    runsetup cmd /c "$("$wine" winepath -w "$run/uninstall.bat" 2>/dev/null)"
+  else
+    "$wine" cmd /c "$("$wine" winepath -w "$run/uninstall.bat" 2>/dev/null)" >/dev/null 2>&1 &
+    setup_pid=$!
+  fi
 }
 # installed: what an install leaves (the program's folder, the shortcut, the installed-programs
 # entry), to tell that a run changed nothing; pet: the pet's folder.
@@ -753,6 +762,10 @@ note "$version over $next, answered No: status $status"
 
 echo "== $next again through the pages while the toy runs: repair, finish starts the toy"
 on_page() { child_text_is "$setup_title" "$1" || child_text_is "$pages_title" "$1"; }
+uninstall_title="Virtual Tuvik Uninstall"
+on_uninstall_page() { child_text_is "$uninstall_title" "$1" || child_text_is "$uninstall_title " "$1"; }
+uninstall_click() { probe click "$uninstall_title" "$1" || probe click "$uninstall_title " "$1"; }
+uninstall_texts() { { probe texts "$uninstall_title"; probe texts "$uninstall_title "; } | cut -d'|' -f2- | grep . || true; }
 setup_texts() { { probe texts "$setup_title"; probe texts "$pages_title"; } | cut -d'|' -f2- | grep . || true; }
 click_when() { poll 20 on_page "$1" && { probe click "$setup_title" "$1" || probe click "$pages_title" "$1"; }; }
 if toy_from_shortcut "$run/walk.dat"; then
@@ -822,6 +835,20 @@ if toy_open "${main:-none}" && break_save "$datadir" "$datadir/ctuvik.dat"; then
   note "update through the pages with the toy unable to save, Cancel: status $status"
   [ "$status" = 3 ] || fail "update through the pages with a toy that cannot save: status $status, not 3"
   [ "$(installed)" = "$before" ] || fail "the cancelled update changed the installation"
+  # The uninstaller through its pages: the same box, and Cancel leaves everything.
+  uninstall_inplace -
+  if poll 20 on_uninstall_page "Uninstall" && uninstall_click "Uninstall" && poll 20 on_uninstall_page "Retry"; then
+    uninstall_texts | grep "is still running from .* and must be closed first" >/dev/null ||
+      fail "the uninstaller's box about the running toy reads: $(uninstall_texts | tr '\n' ' ')"
+    uninstall_click "Cancel"
+    poll 10 on_uninstall_page "Uninstallation Aborted" && uninstall_click "Cancel"
+  else fail "the uninstaller through its pages did not ask for the running toy to be closed"; fi
+  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
+  status=0
+  wait "$setup_pid" || status=$?
+  note "uninstall _?= through the pages with the toy unable to save, Cancel: status $status"
+  [ "$status" = 3 ] || fail "uninstall through the pages with a toy that cannot save: status $status, not 3"
+  [ "$(installed)" = "$before" ] || fail "the cancelled uninstall changed the installation"
   # The toy asks whether to quit without saving; No keeps it running.
   only_main() { [ "$(titled)" = "$main" ]; }
   if poll 10 probe click "$main_title" "No"; then

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "presentation/strings.h"
+
 #ifdef TUVIK_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
@@ -121,8 +123,8 @@ void HeldDisplay::release() {
 
 Launch readcommandline(int argc, char** argv) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A virtual pet on the desktop. The pet lives in ctuvik.dat in the working directory."));
+    parser.setApplicationDescription(QString::fromUtf8(presentation::kProgramDescription.data(),
+                                                       presentation::kProgramDescription.size()));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -130,8 +132,8 @@ Launch readcommandline(int argc, char** argv) {
 
     const QString name = programname(argc, argv);
     if (!parser.parse(arguments(argc, argv))) {
-        print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                          .arg(name, parser.errorText()));
+        print(stderr, QString::fromStdString(presentation::commandlineerror(
+                          name.toStdString(), parser.errorText().toStdString())));
         return {false, 2};
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -144,9 +146,9 @@ Launch readcommandline(int argc, char** argv) {
         return {false, 0};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for more "
-                                     "information.\n")
-                          .arg(name, parser.positionalArguments().constFirst()));
+        print(stderr,
+              QString::fromStdString(presentation::unexpectedargument(
+                  name.toStdString(), parser.positionalArguments().constFirst().toStdString())));
         return {false, 2};
     }
     return {};
@@ -168,11 +170,8 @@ DisplayChoice choosedisplay(int argc, char** argv) {
             qputenv("QT_QPA_PLATFORM", "wayland");
             return {};
         }
-        if (!name.isEmpty()) return {"cannot open the X display " + name.toStdString(), {}};
-        return {
-            "cannot open a display: no X server (DISPLAY) or Wayland compositor "
-            "(WAYLAND_DISPLAY) answers",
-            {}};
+        if (!name.isEmpty()) return {presentation::cannotopenxdisplay(name.toStdString()), {}};
+        return {std::string(presentation::kNoDisplayAnswers), {}};
     }
     // A single platform that needs a server must find it; a list is Qt's to try in turn.
     if (platform.contains(QLatin1Char(';'))) return {};
@@ -180,12 +179,12 @@ DisplayChoice choosedisplay(int argc, char** argv) {
     if (plugin == QLatin1String("xcb")) {
         HeldDisplay x = xdisplayopens(display);
         if (x) return {{}, std::move(x)};
-        return {name.isEmpty() ? std::string("cannot open a display: DISPLAY is not set")
-                               : "cannot open the X display " + name.toStdString(),
+        return {name.isEmpty() ? std::string(presentation::kDisplayNotSet)
+                               : presentation::cannotopenxdisplay(name.toStdString()),
                 {}};
     }
     if (plugin == QLatin1String("wayland") && !waylandsession())
-        return {"cannot reach the Wayland compositor", {}};
+        return {std::string(presentation::kNoWaylandCompositor), {}};
     return {};
 }
 

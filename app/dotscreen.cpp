@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 
 #include "presentation/layout.h"
+#include "presentation/strings.h"
+#include "windows/controls.h"
 
 namespace app {
 
@@ -32,7 +34,7 @@ DotScreen::DotScreen(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     // Reachable with Tab, so that a screen reader can rest on it and follow its changes.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleDescription(QStringLiteral("The toy's dot screen"));
+    setAccessibleDescription(windows::qtext(presentation::kDotScreenDescription));
 }
 
 void DotScreen::setwords(const QString& words) {

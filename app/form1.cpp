@@ -18,9 +18,7 @@
 #include "app/keepontop.h"
 #include "app/logline.h"
 #include "presentation/layout.h"
-#include "presentation/screenwords.h"
 #include "presentation/strings.h"
-#include "presentation/topmost.h"
 #include "windows/controls.h"
 
 namespace app {
@@ -32,7 +30,7 @@ using presentation::Question;
 using windows::qtext;
 
 // Shows a window, or raises it when it is already showing.
-void bringforward(QWidget& window) {
+void raisewindow(QWidget& window) {
     if (window.isVisible()) {
         window.raise();
     } else {
@@ -62,7 +60,6 @@ Form1::Form1(QWidget* parent)
     setAutoFillBackground(true);
     setGeometry(kMainClient.left, kMainClient.top, kMainClient.width, kMainClient.height);
     setFixedSize(kMainClient.width, kMainClient.height);
-    presentation::setkeepontop(&keepontop);
     keepframehints(*this);
 
     loadresources();
@@ -78,25 +75,12 @@ Form1::Form1(QWidget* parent)
 
     for (const presentation::KeyControl& key : presentation::kKeys) {
         QPushButton* button = m_skin.keys[static_cast<std::size_t>(key.key)];
-        connect(button, &QPushButton::clicked, this, [this, which = key.key] {
-            m_controller.press(which);
-            sayscreen();
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, which = key.key] { m_controller.press(which); });
         // The letter clicks the key, so the click shows as it would with the mouse.
         auto* shortcut = new QShortcut(QKeySequence(QChar::fromLatin1(key.letter)), this);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     }
-
-    m_claimed = m_controller.claimfolder();
-    if (!m_claimed) return;
-    auto* beacon = new Beacon(QDir::currentPath(), this);
-    connect(beacon, &Beacon::called, this, [this] {
-        if (isMinimized()) showNormal();
-        raise();
-        activateWindow();
-    });
-    m_controller.startup();
-    sayscreen();
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -117,16 +101,14 @@ void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
     if (!changed.isEmpty()) update(changed);
 }
 
-void Form1::sayscreen() {
-    m_screen->setwords(QString::fromStdString(
-        presentation::screenwords(m_controller.record(), m_controller.tuvik().clockrunning())));
+void Form1::screenchanged(const std::string& words) {
+    m_screen->setwords(QString::fromStdString(words));
 }
 
 // --- clock and sound ------------------------------------------------------------------------
 
 void Form1::timertick() {
     m_controller.tick();
-    sayscreen();
 }
 
 void Form1::startclock() {
@@ -144,17 +126,17 @@ void Form1::soundcue() {
 // --- keeping on top -------------------------------------------------------------------------
 
 void Form1::ontop() {
-    presentation::settopmost(static_cast<presentation::WindowHandle>(winId()), -1);
+    keepontop(*this, true);
 }
 
 void Form1::notontop() {
-    presentation::settopmost(static_cast<presentation::WindowHandle>(winId()), 0);
+    keepontop(*this, false);
 }
 
 // --- statistics and options windows ---------------------------------------------------------
 
 void Form1::createform2() {
-    m_form2 = new windows::Form2(m_controller.record());
+    m_form2 = new windows::Form2(m_controller);
     connect(m_form2, &windows::Form2::command1clicked, this, [this] {
         const std::string_view caption = m_controller.ontoptoggle();
         if (!caption.empty() && m_form2) m_form2->setontopcaption(qtext(caption));
@@ -170,21 +152,19 @@ void Form1::loadform2() {
 void Form1::showcompanion(Companion window) {
     if (window == Companion::Statistics) {
         if (!m_form2) createform2();
-        bringforward(*m_form2);
+        raisewindow(*m_form2);
         return;
     }
     if (!m_form3) {
         m_form3 = new windows::Form3();
-        connect(m_form3, &windows::Form3::feedclicked, this, [this] {
-            m_controller.feedclicked();
-            sayscreen();
-        });
+        connect(m_form3, &windows::Form3::feedclicked, this,
+                [this] { m_controller.feedclicked(); });
         connect(m_form3, &windows::Form3::spankclicked, this,
                 [this] { m_controller.spankclicked(); });
         connect(m_form3, &windows::Form3::petclicked, this, [this] { m_controller.petclicked(); });
         connect(m_form3, &windows::Form3::closing, this, [this] { m_form3 = nullptr; });
     }
-    bringforward(*m_form3);
+    raisewindow(*m_form3);
 }
 
 void Form1::closecompanion(Companion window) {
@@ -208,10 +188,8 @@ void Form1::ask(Question question, const std::string& text) {
         box->setObjectName(QStringLiteral("savefailedbox"));
         m_savebox = box;
     }
-    connect(box, &QMessageBox::finished, this, [this, box, question] {
-        m_controller.answer(question, answeredyes(*box));
-        sayscreen();
-    });
+    connect(box, &QMessageBox::finished, this,
+            [this, box, question] { m_controller.answer(question, answeredyes(*box)); });
     box->show();
 }
 
@@ -233,6 +211,13 @@ void Form1::inform(const std::string& text) {
     box->setObjectName(QStringLiteral("reportbox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
+}
+
+void Form1::informandwait(const std::string& text) {
+    QMessageBox box;
+    setupbox(box, presentation::Box::FolderBusy, QString::fromStdString(text));
+    box.setObjectName(QStringLiteral("folderbusybox"));
+    box.exec();
 }
 
 void Form1::log(const std::string& line) {
@@ -292,9 +277,19 @@ void Form1::quitsignal() {
 
 // --- start-up -------------------------------------------------------------------------------
 
-void Form1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    QTimer::singleShot(0, this, [this] { m_controller.shown(); });
+void Form1::showwindow() {
+    // From now on a second toy started on this folder can call this one forward.
+    auto* beacon = new Beacon(QDir::currentPath(), this);
+    connect(beacon, &Beacon::called, this, [this] {
+        if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
+    });
+    show();
+}
+
+void Form1::bringforward() {
+    Beacon::call(QDir::currentPath());
 }
 
 }  // namespace app

@@ -26,15 +26,14 @@ class Form1 : public QWidget, public presentation::Frontend {
     Q_OBJECT
 
   public:
-    // Builds the window and runs the start-up sequence; the window is not shown yet.
+    // Builds the window; nothing of the pet is read and the window is not shown yet.
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
+    // Starts the toy (see presentation::Controller::start): on FolderTaken the program has
+    // quit already, with exitstatus().
+    presentation::Controller::Start start() { return m_controller.start(); }
     presentation::Controller& controller() { return m_controller; }
-    // False when another toy holds the pet's folder: the window did not start its pet and the
-    // program should end (see presentation::folderbusyreport).
-    bool claimed() const { return m_claimed; }
-    pet::Tuvik& tuvik() { return m_controller.tuvik(); }
     // How reading the save file went at start-up.
     const storage::Status& startupstatus() const { return m_controller.startupstatus(); }
     // The statistics and options windows, or null while they do not exist.
@@ -45,6 +44,8 @@ class Form1 : public QWidget, public presentation::Frontend {
 
     // presentation::Frontend
     void repaintdots(const display::DotGrid::ChangeSet& dots) override;
+    void screenchanged(const std::string& words) override;
+    void showwindow() override;
     void startclock() override;
     void stopclock() override;
     void soundcue() override;
@@ -52,10 +53,12 @@ class Form1 : public QWidget, public presentation::Frontend {
     void withdraw(presentation::Question question) override;
     bool confirm(const std::string& text) override;
     void inform(const std::string& text) override;
+    void informandwait(const std::string& text) override;
     void log(const std::string& line) override;
     void loadform2() override;
     void showcompanion(presentation::Companion window) override;
     void closecompanion(presentation::Companion window) override;
+    void bringforward() override;
     void ontop() override;
     void notontop() override;
     void quit(int status) override;
@@ -78,13 +81,9 @@ class Form1 : public QWidget, public presentation::Frontend {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void createform2();
-    void connectkey(QPushButton* key, presentation::Key which);
-    // Names the dot screen after what it shows now.
-    void sayscreen();
 
     pet::Generator m_random;
     presentation::Controller m_controller;
@@ -96,8 +95,7 @@ class Form1 : public QWidget, public presentation::Frontend {
     QPointer<windows::Form3> m_form3;
     QPointer<QMessageBox> m_resetbox;  // the reset question while it is open
     QPointer<QMessageBox> m_savebox;   // the quit-without-saving question while it is open
-    bool m_claimed = false;
-    bool m_quitting = false;  // the controller has asked to quit
+    bool m_quitting = false;           // the controller has asked to quit
     int m_exitstatus = 0;
 };
 

@@ -1,12 +1,12 @@
-// Keeping one of the program's own windows on top, for settopmost outside Windows.
+// Keeping the main window above all others, or not.
 #pragma once
 
-#include "presentation/topmost.h"
+class QWidget;
 
 namespace app {
 
-// Sets or clears the stays-on-top hint of the program's window with this handle, in place and
-// without recreating it. False when the handle names no window of ours.
-bool keepontop(presentation::WindowHandle handle, bool on);
+// Sets or clears the window's stays-on-top hint in place, without recreating or hiding it;
+// nothing before the window exists.
+void keepontop(QWidget& widget, bool on);
 
 }  // namespace app

@@ -1,11 +1,7 @@
 // Virtual Tuvik: a virtual pet on the desktop.
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
-#include <QMessageBox>
 
-#include "app/beacon.h"
-#include "app/boxes.h"
 #include "app/commandline.h"
 #include "app/displaylost.h"
 #include "app/form1.h"
@@ -13,7 +9,6 @@
 #include "app/logline.h"
 #include "app/quitsignals.h"
 #include "presentation/identity.h"
-#include "presentation/strings.h"
 #include "windows/controls.h"
 
 int main(int argc, char** argv) {
@@ -45,17 +40,6 @@ int main(int argc, char** argv) {
     if (const QString why = app::launcherror(); !why.isEmpty()) return app::showlauncherror(why);
 
     app::Form1 form;
-    if (!form.claimed()) {
-        // Another toy looks after the pet of this folder: bring it forward and leave.
-        const std::string report = presentation::folderbusyreport(form.controller().folderlock());
-        app::logline(form.controller().folderlock().message());
-        app::Beacon::call(QDir::currentPath());
-        QMessageBox box;
-        app::setupbox(box, presentation::Box::FolderBusy, QString::fromStdString(report));
-        box.setObjectName(QStringLiteral("folderbusybox"));
-        box.exec();
-        return 0;
-    }
     QObject::connect(
         &form, &app::Form1::exited, &application,
         [&form] { QCoreApplication::exit(form.exitstatus()); }, Qt::QueuedConnection);
@@ -69,6 +53,7 @@ int main(int argc, char** argv) {
                      &app::Form1::quitsignal);
     // The display going away ends the program from inside Qt: save the pet first.
     const app::DisplayLost displaylost([&form] { form.savebeforequit(); });
-    form.show();
+    // Another toy that looks after the pet of this folder has been told and brought forward.
+    if (form.start() == presentation::Controller::Start::FolderTaken) return form.exitstatus();
     return application.exec();
 }

@@ -1,5 +1,5 @@
 // tuvik-driver: runs a script of pet commands (standard input, or the file named as the one
-// argument) against the pet core and prints the dumps it asks for.
+// argument) against the main window's controller and prints the dumps it asks for.
 #include <fstream>
 #include <iostream>
 

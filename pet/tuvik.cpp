@@ -1,11 +1,10 @@
 #include "pet/tuvik.h"
 
-#include "display/icons.h"
-#include "display/letters.h"
-#include "display/pictures.h"
 #include "pet/saturate.h"
 
 namespace pet {
+
+using display::picture;
 
 Tuvik::Tuvik(Host& host, RandomSource& random, std::filesystem::path savefile)
     : m_host(host), m_random(random), m_savefile(std::move(savefile)) {}
@@ -20,14 +19,14 @@ storage::Status Tuvik::startup() {
     if (r.time > 5) {
         startclock();
         if (r.sickflag == kTrue) {
-            tuvikfront();
+            draw(picture("tuvikfront"));
             if (isdroppings(r)) {
-                poop();
+                draw(picture("poop"));
             } else {
-                sick();
+                draw(picture("sick"));
             }
         }
-        if (r.sickflag == kFalse) tuvikleft();
+        if (r.sickflag == kFalse) draw(picture("tuvikleft"));
     } else {
         stopclock();
         r.time = 0;
@@ -45,56 +44,17 @@ ExitSave Tuvik::exitsave() {
 }
 
 storage::Status Tuvik::loaddata() {
-    return storage::loaddata(m_record, m_savefile);
+    storage::Status status = storage::loaddata(m_record, m_savefile);
+    m_keepdamaged = status.code == storage::Status::Code::Damaged;
+    return status;
 }
 storage::Status Tuvik::savedata() {
+    if (m_keepdamaged) {
+        storage::Status kept = storage::keepdamaged(m_savefile);
+        if (!kept.ok()) return kept;
+        m_keepdamaged = false;
+    }
     return storage::savedata(m_record, m_savefile);
-}
-
-// --- pictures ----------------------------------------------------------------------------
-
-void Tuvik::makeH() {
-    display::draw(m_grid, display::kLetterH);
-}
-void Tuvik::makeI() {
-    display::draw(m_grid, display::kLetterI);
-}
-void Tuvik::tuvikleft() {
-    display::draw(m_grid, display::kTuvikLeft);
-}
-void Tuvik::movetuvikleft() {
-    display::draw(m_grid, display::kMoveTuvikLeft);
-}
-void Tuvik::tuvikfront() {
-    display::draw(m_grid, display::kTuvikFront);
-}
-void Tuvik::tuviksleep() {
-    alldotsoff();
-    display::draw(m_grid, display::kTuvikSleep);
-}
-void Tuvik::animatez() {
-    display::draw(m_grid, display::kAnimateZ);
-}
-void Tuvik::sick() {
-    display::draw(m_grid, display::kSick);
-}
-void Tuvik::poop() {
-    display::draw(m_grid, display::kPoop);
-}
-void Tuvik::hungryon() {
-    display::draw(m_grid, display::kHungryOn);
-}
-void Tuvik::hungryoff() {
-    display::draw(m_grid, display::kHungryOff);
-}
-void Tuvik::exclaimon() {
-    display::draw(m_grid, display::kExclaimOn);
-}
-void Tuvik::exclaimoff() {
-    display::draw(m_grid, display::kExclaimOff);
-}
-void Tuvik::addcross() {
-    display::draw(m_grid, display::kCross);
 }
 
 // --- clock -------------------------------------------------------------------------------
@@ -113,18 +73,18 @@ void Tuvik::clocktick() {
     PetRecord& r = m_record;
     if (r.time > 0) add(r.time, 1);  // held at 32767: the pet lives on
     if (r.time < 6) testdots();
-    if (r.time == 8) tuvikleft();
+    if (r.time == 8) draw(picture("tuvikleft"));
     if (r.time > 8) timertriggered();
 }
 
 void Tuvik::testdots() {
     switch (m_record.time) {
         case 2:
-            makeH();
+            draw(picture("makeH"));
             break;
         case 3:
             alldotsoff();
-            makeI();
+            draw(picture("makeI"));
             break;
         case 4:
         case 5:
@@ -146,8 +106,8 @@ void Tuvik::timertriggered() {
     PetRecord& r = m_record;
 
     if (r.sleeping == kTrue) {
-        if (r.sleepfor % 2 == 1) animatez();
-        if (r.sleepfor % 2 == 0) tuviksleep();
+        if (r.sleepfor % 2 == 1) draw(picture("animatez"));
+        if (r.sleepfor % 2 == 0) draw(picture("tuviksleep"));
         if (r.sleepfor > r.sleeplength) {
             r.time = 9;
             r.sleeptime = nearest<std::int16_t>(9.0 + static_cast<double>(draw()) * 60 * 30);
@@ -165,11 +125,11 @@ void Tuvik::timertriggered() {
     // Trouble.
     if (r.time == r.eventtime) {
         alldotsoff();
-        tuvikfront();
+        draw(picture("tuvikfront"));
         if (isdroppings(r)) {
-            poop();
+            draw(picture("poop"));
         } else {
-            sick();
+            draw(picture("sick"));
         }
         m_host.soundcue();
         r.sickflag = kTrue;
@@ -179,7 +139,7 @@ void Tuvik::timertriggered() {
     if (r.time == r.sleeptime) {
         r.sleeping = kTrue;
         r.sleeplength = nearest<std::int16_t>(static_cast<double>(draw()) * 60 * 20);
-        tuviksleep();
+        draw(picture("tuviksleep"));
         m_host.soundcue();
         r.sleepfor = 0;
         add(r.age, 1);
@@ -199,10 +159,10 @@ void Tuvik::timertriggered() {
 
     // Walking.
     if (r.sickflag == kFalse) {
-        if (r.age % 2 == 1) movetuvikleft();
+        if (r.age % 2 == 1) draw(picture("movetuvikleft"));
         if (r.age % 2 == 0) {
             alldotsoff();
-            tuvikleft();
+            draw(picture("tuvikleft"));
         }
     }
 
@@ -212,18 +172,18 @@ void Tuvik::timertriggered() {
     if (draw() > 0.995f) add(r.mood, -1);
 
     // Hunger warning.
-    if (r.foodamount == 1) hungryon();
+    if (r.foodamount == 1) draw(picture("hungryon"));
 
     // Behaviour penalty: the sound test sees age before the penalty.
     if (r.behaviour < 1) {
-        exclaimon();
+        draw(picture("exclaimon"));
         if (r.age % 60 < 5) m_host.soundcue();
         add(r.age, 3);
     }
 
     // Mood penalty: the sound test sees age after the penalty.
     if (r.mood < 1) {
-        exclaimon();
+        draw(picture("exclaimon"));
         add(r.age, 3);
         if (r.age % 60 < 5) m_host.soundcue();
     }
@@ -234,9 +194,9 @@ void Tuvik::timertriggered() {
         add(r.age, 10);
         add(r.ageshown, 1);
         if (r.age % 2 == 1) {
-            hungryon();
+            draw(picture("hungryon"));
         } else {
-            hungryoff();
+            draw(picture("hungryoff"));
         }
         if (r.age % 60 < 5) m_host.soundcue();
     }
@@ -245,9 +205,9 @@ void Tuvik::timertriggered() {
     if (r.age > r.lifetime) {
         stopclock();
         alldotsoff();
-        tuviksleep();
-        animatez();
-        addcross();
+        draw(picture("tuviksleep"));
+        draw(picture("animatez"));
+        draw(picture("addcross"));
     }
 
     // Statistics.
@@ -288,7 +248,7 @@ void Tuvik::rightkeypressed() {
         r.sickflag = kFalse;
         r.eventtime = nearest<std::int16_t>(r.eventtime + static_cast<double>(draw()) * 60 * 10);
         alldotsoff();
-        tuvikleft();
+        draw(picture("tuvikleft"));
         nexttroublekind();
     } else {
         m_host.showoptions();
@@ -297,7 +257,7 @@ void Tuvik::rightkeypressed() {
 
 void Tuvik::feedaction() {
     PetRecord& r = m_record;
-    if (r.foodamount == 1 || r.foodamount == 0) hungryoff();
+    if (r.foodamount == 1 || r.foodamount == 0) draw(picture("hungryoff"));
     add(r.foodamount, 2);
     if (r.foodamount > 10) r.foodamount = 10;
     m_host.loadform2();

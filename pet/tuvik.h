@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "display/dotgrid.h"
+#include "display/picturetable.h"
 #include "pet/host.h"
 #include "pet/random.h"
 #include "pet/record.h"
@@ -43,21 +44,8 @@ class Tuvik {
     void dotoffswap(double ycoord, double xcoord) { m_grid.dotoffswap(ycoord, xcoord); }
     void alldotsoff() { m_grid.alldotsoff(); }
 
-    // Letters, pictures and icons.
-    void makeH();
-    void makeI();
-    void tuvikleft();
-    void movetuvikleft();
-    void tuvikfront();
-    void tuviksleep();
-    void animatez();
-    void sick();
-    void poop();
-    void hungryon();
-    void hungryoff();
-    void exclaimon();
-    void exclaimoff();
-    void addcross();
+    // A letter, picture or icon of display::kPictures.
+    void draw(const display::Picture& picture) { display::draw(m_grid, picture); }
 
     // The clock's tick handler, the greeting and the life tick.
     void clocktick();
@@ -74,7 +62,8 @@ class Tuvik {
     void petaction();
     void spankaction();
 
-    // The save file in the pet's directory.
+    // The save file in the pet's directory. A file that loaded as damaged is kept beside it
+    // (storage::keepdamaged) before the first save over it; while that fails, nothing is saved.
     storage::Status loaddata();
     storage::Status savedata();
 
@@ -90,6 +79,7 @@ class Tuvik {
     PetRecord m_record;
     display::DotGrid m_grid;
     bool m_clockrunning = false;
+    bool m_keepdamaged = false;  // the file loaded as damaged and has not been kept yet
 };
 
 }  // namespace pet

@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "pet/statistics.h"
+#include "pet/ontop.h"
+#include "presentation/screenwords.h"
+#include "presentation/statstexts.h"
 #include "presentation/strings.h"
 
 namespace presentation {
@@ -12,6 +14,23 @@ Controller::Controller(Frontend& front, pet::RandomSource& random, std::filesyst
       m_folder(savefile.has_parent_path() ? savefile.parent_path() : std::filesystem::path(".")),
       m_tuvik(*this, random, std::move(savefile)) {}
 
+// --- start -------------------------------------------------------------------------------
+
+Controller::Start Controller::start() {
+    if (!claimfolder()) {
+        m_exiting = true;
+        m_front.log(lockmessage(m_lock));
+        m_front.bringforward();
+        m_front.informandwait(std::string(kFolderTakenReport));
+        m_front.quit(0);
+        return Start::FolderTaken;
+    }
+    startup();
+    m_front.showwindow();
+    shown();
+    return Start::Runs;
+}
+
 bool Controller::claimfolder() {
     m_lock = storage::FolderLock::acquire(m_folder);
     return m_lock.state() != storage::FolderLock::State::Busy;
@@ -20,13 +39,20 @@ bool Controller::claimfolder() {
 const storage::Status& Controller::startup() {
     m_startstatus = m_tuvik.startup();
     m_tuvik.grid().takechanges();  // the window's first paint draws every dot
+    saywords();
     return m_startstatus;
 }
 
 void Controller::shown() {
-    if (m_startreported || m_startstatus.ok()) return;
-    m_startreported = true;
-    m_front.inform(startupreport(m_startstatus, m_tuvik.clockrunning()));
+    if (!m_startstatus.ok()) m_front.inform(startupreport(m_startstatus, m_tuvik.clockrunning()));
+}
+
+StatsTexts Controller::statstexts() const {
+    return presentation::statstexts(m_tuvik.record());
+}
+
+bool Controller::keptontop() const {
+    return m_tuvik.record().isontop == pet::kTrue;
 }
 
 pet::ExitSave Controller::exitsave() {
@@ -35,9 +61,14 @@ pet::ExitSave Controller::exitsave() {
     return m_tuvik.exitsave();
 }
 
-void Controller::refreshdots() {
+void Controller::showchanges() {
     const display::DotGrid::ChangeSet changed = m_tuvik.grid().takechanges();
     if (changed.any()) m_front.repaintdots(changed);
+    saywords();
+}
+
+void Controller::saywords() {
+    m_front.screenchanged(screenwords(m_tuvik.record(), m_tuvik.clockrunning()));
 }
 
 // --- keys, buttons and the clock ------------------------------------------------------------
@@ -47,7 +78,7 @@ void Controller::press(Key key) {
     switch (key) {
         case Key::Right:
             m_tuvik.rightkeypressed();
-            refreshdots();
+            showchanges();
             break;
         case Key::Left:
             m_front.showcompanion(Companion::Statistics);
@@ -75,7 +106,7 @@ void Controller::tick() {
     m_sessionsettled = false;
     m_sessionsaved = false;
     m_tuvik.clocktick();
-    refreshdots();
+    showchanges();
     if (!m_tuvik.clockrunning()) {  // the pet has died: keep it as it ends
         m_runningticks = 0;
         autosave();
@@ -99,30 +130,30 @@ void Controller::autosave() {
 void Controller::feedclicked() {
     if (busy()) return;
     m_tuvik.feedaction();
-    refreshdots();
+    showchanges();
 }
 
 void Controller::spankclicked() {
     if (busy()) return;
     m_tuvik.spankaction();
-    refreshdots();
+    showchanges();
 }
 
 void Controller::petclicked() {
     if (busy()) return;
     m_tuvik.petaction();
-    refreshdots();
+    showchanges();
 }
 
 std::string_view Controller::ontoptoggle() {
     if (busy()) return {};
-    const pet::OnTopChange change = pet::ontoptoggle(m_tuvik.record());
-    if (change.ontop) {
+    const bool ontop = pet::ontoptoggle(m_tuvik.record());
+    if (ontop) {
         m_front.ontop();
     } else {
         m_front.notontop();
     }
-    return change.caption;
+    return ontopcaption(ontop);
 }
 
 void Controller::answer(Question question, bool yes) {
@@ -130,7 +161,7 @@ void Controller::answer(Question question, bool yes) {
     m_asking = Question::None;
     if (question == Question::Reset) {
         m_tuvik.reset(yes);
-        refreshdots();
+        showchanges();
     } else if (question == Question::QuitUnsaved && yes) {
         finishexit(0);
     }
@@ -180,7 +211,7 @@ bool Controller::sessionending(bool caninteract) {
         m_sessionsettled = true;
         return true;
     }
-    if (!caninteract) m_front.log(out.status.message());
+    if (!caninteract) m_front.log(filemessage(out.status));
     return false;
 }
 
@@ -188,7 +219,7 @@ int Controller::lastsave() {
     if (m_sessionsaved) return 0;
     const pet::ExitSave out = exitsave();
     if (out.status.ok()) return 0;
-    m_front.log(out.status.message());
+    m_front.log(filemessage(out.status));
     return 1;
 }
 
@@ -212,7 +243,7 @@ void Controller::signalled() {
     m_signalled = true;
     if (m_exiting) return;
     const pet::ExitSave out = exitsave();
-    if (!out.status.ok()) m_front.log(out.status.message());
+    if (!out.status.ok()) m_front.log(filemessage(out.status));
     finishexit(out.status.ok() ? 0 : 1);
 }
 

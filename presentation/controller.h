@@ -1,7 +1,7 @@
-// The main window's flow, without a toolkit: the keys and their letters, the clock, the reset
-// question, the on-top toggle, the start-up report, saving once a minute, and every way out of
-// the program with its save. The front end forwards its events here and carries out what the
-// controller asks through Frontend.
+// The main window's flow, without a toolkit: the program's start, the keys and their letters, the
+// clock, the reset question, the on-top toggle, the start-up report, the screen's words after
+// every change, saving once a minute, and every way out of the program with its save. The front
+// end forwards its events here and carries out what the controller asks through Frontend.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "pet/tuvik.h"
 #include "presentation/frontend.h"
 #include "presentation/layout.h"
+#include "presentation/statisticssource.h"
 #include "storage/folderlock.h"
 #include "storage/savefile.h"
 
@@ -20,28 +21,32 @@ namespace presentation {
 // Ticks of running clock between two saves while a pet lives.
 inline constexpr int kAutosaveTicks = 60;
 
-class Controller : private pet::Host {
+class Controller : public StatisticsSource, private pet::Host {
   public:
     Controller(Frontend& front, pet::RandomSource& random,
                std::filesystem::path savefile = storage::kFileName);
 
-    pet::Tuvik& tuvik() { return m_tuvik; }
     const pet::PetRecord& record() const { return m_tuvik.record(); }
     const display::DotGrid& grid() const { return m_tuvik.grid(); }
+    bool clockrunning() const { return m_tuvik.clockrunning(); }
+    // StatisticsSource
+    StatsTexts statstexts() const override;
+    bool keptontop() const override;
 
-    // Claims the pet's folder for as long as this controller lives, before the start-up
-    // sequence. False when another toy runs there: the front end shows folderbusyreport(),
-    // brings that toy forward where it can, and ends without touching the file. A folder that
-    // takes no lock file (read-only) is not refused: saving there fails with its own message.
-    bool claimfolder();
+    // The program's start, in its order: claim the pet's folder (held as long as this
+    // controller lives), run the start-up sequence, show the window, then report a file that
+    // could not be read (or was damaged). When another toy looks after the folder, nothing of
+    // the pet is read or written: the reason goes to the log, that toy is brought forward, a
+    // box says why this one closes, and the program quits with status 0. A folder that takes
+    // no lock file (read-only) is not refused: saving there fails with its own message.
+    enum class Start { Runs, FolderTaken };
+    Start start();
     const storage::FolderLock& folderlock() const { return m_lock; }
 
-    // The start-up sequence, before the window first shows. Returns how reading the file went.
+    // The start-up sequence alone, without the folder or the window (start() runs it; the
+    // scripted driver runs it on its own). Returns how reading the file went.
     const storage::Status& startup();
     const storage::Status& startupstatus() const { return m_startstatus; }
-    // The window has appeared: a file that could not be read (or was damaged) is reported,
-    // once in the program's life.
-    void shown();
 
     // A key of the toy was clicked.
     void press(Key key);
@@ -81,6 +86,8 @@ class Controller : private pet::Host {
     Question asking() const { return m_asking; }
 
   private:
+    friend struct ControllerTestAccess;
+
     // pet::Host
     void soundcue() override { m_front.soundcue(); }
     void startclock() override { m_front.startclock(); }
@@ -89,7 +96,11 @@ class Controller : private pet::Host {
     void showoptions() override { m_front.showcompanion(Companion::Options); }
     void closeoptions() override { m_front.closecompanion(Companion::Options); }
 
-    void refreshdots();
+    bool claimfolder();
+    void shown();
+    // Repaints the dots that changed and hands the front end the screen's words.
+    void showchanges();
+    void saywords();
     pet::ExitSave exitsave();
     bool busy() const { return m_exiting || m_asking != Question::None; }
     void requestexit();
@@ -105,7 +116,6 @@ class Controller : private pet::Host {
     storage::Status m_startstatus;
     Question m_asking = Question::None;
     bool m_exiting = false;
-    bool m_startreported = false;
     bool m_signalled = false;
     bool m_sessionsettled = false;    // the session is ending: saved, or the user let it go
     bool m_sessionsaved = false;      // ... and the pet was saved for it

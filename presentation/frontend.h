@@ -17,6 +17,11 @@ class Frontend {
 
     // These dots look different now; repaint their squares.
     virtual void repaintdots(const display::DotGrid::ChangeSet& dots) = 0;
+    // What the dot screen shows now, in words (see screenwords): handed over once after every
+    // change of the pet (start-up, tick, key, care action, answer), for assistive technology.
+    virtual void screenchanged(const std::string& words) = 0;
+    // Show the main window, after the start-up sequence has drawn its first picture.
+    virtual void showwindow() = 0;
     // The one-second clock. Starting a running clock keeps its period.
     virtual void startclock() = 0;
     virtual void stopclock() = 0;
@@ -33,6 +38,9 @@ class Frontend {
     virtual bool confirm(const std::string& text) = 0;
     // A report (Box::Report); nothing waits for it.
     virtual void inform(const std::string& text) = 0;
+    // A report with an OK button that is closed before this returns: the last word of a program
+    // that ends without starting.
+    virtual void informandwait(const std::string& text) = 0;
     // A line for whoever started the program, when nobody may be at the screen.
     virtual void log(const std::string& line) = 0;
 
@@ -43,6 +51,10 @@ class Frontend {
     virtual void showcompanion(Companion window) = 0;
     // Destroy a companion window; nothing when it is not open.
     virtual void closecompanion(Companion window) = 0;
+
+    // Another toy looks after the pet of this folder: bring its window forward, where the
+    // platform lets one program do that for another.
+    virtual void bringforward() = 0;
 
     // Keep the main window above all others, or not.
     virtual void ontop() = 0;

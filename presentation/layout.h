@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "display/dotgrid.h"
-#include "pet/statistics.h"
 #include "presentation/geometry.h"
 #include "presentation/identity.h"
+#include "presentation/statstexts.h"
 
 namespace presentation {
 
@@ -176,7 +176,7 @@ inline constexpr std::array<Control, kForm2Controls> kForm2 = {{
     {"Command1",
      ControlKind::Button,
      {9, 108, 70, 24},
-     pet::kNotOnTopCaption,
+     kNotOnTopCaption,
      kDefaultPoints,
      false,
      Align::Centre,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "pet/fields.h"
 #include "pet/record.h"
 
 namespace storage {
@@ -21,15 +22,9 @@ inline constexpr std::int32_t kMagic = 437983;                        // record 
 // little-endian length followed by that many characters.
 enum class Width : std::uint8_t { Int16, Int32, Text };
 
-// One pet field, by its member.
-struct FieldRef {
-    std::int16_t pet::PetRecord::*int16 = nullptr;
-    std::int32_t pet::PetRecord::*int32 = nullptr;
-    std::string pet::PetRecord::*text = nullptr;
-
-    constexpr FieldRef(std::int16_t pet::PetRecord::*m) : int16(m) {}
-    constexpr FieldRef(std::int32_t pet::PetRecord::*m) : int32(m) {}
-    constexpr FieldRef(std::string pet::PetRecord::*m) : text(m) {}
+// One pet field, by its member (pet::kFields names them all).
+struct FieldRef : pet::Member {
+    using pet::Member::Member;
 
     constexpr Width width() const {
         return int16 ? Width::Int16 : int32 ? Width::Int32 : Width::Text;

@@ -36,7 +36,7 @@ version=$(basename "$setup" | sed -n 's/^VirtualTuvik-\([0-9.]*\)-setup\.exe$/\1
 next="${version%.*}.$(( ${version##*.} + 1 ))"
 
 "$top/tools/install-deps.sh" wine64 xvfb openbox xdotool x11-utils imagemagick fonts-wine \
-  alsa-utils g++-mingw-w64-x86-64-posix nsis osslsigncode openssl
+  alsa-utils g++-mingw-w64-x86-64-posix python3 nsis osslsigncode openssl
 
 wine=""
 for w in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
@@ -523,6 +523,15 @@ dir=$(fresh second "$run/walk.dat")
 titled() { xdotool search --onlyvisible --name "$(title_regex "$main_title")" 2>/dev/null || true; }
 two_titled() { [ "$(titled | wc -l)" -ge 2 ]; }
 if start "$dir"; then
+  # The lock file is hidden. Wine keeps a file's DOS attributes in an extended attribute (and
+  # shows every dot file as hidden, so asking through Wine would prove nothing).
+  lockattr=$(python3 -c 'import os, sys; print(os.getxattr(sys.argv[1], "user.DOSATTRIB").decode())' \
+    "$dir/.ctuvik.lock" 2>/dev/null || true)
+  if [[ "$lockattr" =~ ^0x[0-9a-fA-F]+$ ]] && (( lockattr & 2 )); then
+    note "the lock file is hidden (DOS attributes $lockattr)"
+  else
+    fail "the lock file .ctuvik.lock is not hidden (DOS attributes '$lockattr')"
+  fi
   cp "$dir/ctuvik.dat" "$run/second.before"
   (cd "$dir" && exec "$wine" "$exe") >"$run/second.log" 2>&1 &
   second_pid=$!
@@ -537,6 +546,7 @@ if start "$dir"; then
   fi
   wait "$second_pid" 2>/dev/null || true
   cmp -s "$dir/ctuvik.dat" "$run/second.before" || fail "the second toy changed ctuvik.dat"
+  grep -q 'already open' "$run/second.log" || fail "the second toy wrote no reason to standard error: $(cat "$run/second.log")"
   window_shown "$main_title" || fail "the first toy's window went away"
   press x
   poll 10 window_gone "$main_title" || fail "X did not close the first toy"

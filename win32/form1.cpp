@@ -6,10 +6,10 @@
 #include "facebutton.h"
 #include "owners.h"
 #include "presentation/strings.h"
-#include "presentation/topmost.h"
 #include "prompts.h"
 #include "resource.h"
 #include "text.h"
+#include "topmost.h"
 
 namespace win32 {
 
@@ -39,39 +39,8 @@ Form1::~Form1() {
     destroy();
 }
 
-bool Form1::claim() {
-    if (m_controller.claimfolder()) return true;
-    const unsigned long owner = m_controller.folderlock().owner();
-    // Bring the toy that holds the folder forward, where its process is known.
-    struct Search {
-        DWORD owner;
-        HWND found;
-    } search{static_cast<DWORD>(owner), nullptr};
-    if (owner) {
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(data);
-                wchar_t name[64] = {};
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                if (process != s->owner || !GetClassNameW(window, name, 64) ||
-                    wcscmp(name, kClassName) != 0)
-                    return TRUE;
-                s->found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-    }
-    if (search.found) {
-        if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
-        SetForegroundWindow(search.found);
-    }
-    showbox(nullptr, Box::FolderBusy,
-            widen(presentation::folderbusyreport(m_controller.folderlock())));
-    return false;
-}
-
-bool Form1::open(int show) {
+bool Form1::create(int show) {
+    m_show = show;
     // The client area's top-left corner sits at a fixed place of the screen.
     const POINT corner{kMainClient.left, kMainClient.top};
     UINT dpi = pointdpi(corner);
@@ -94,14 +63,42 @@ bool Form1::open(int show) {
         dpi = actual;  // the monitor it landed on has another DPI
     }
 
+    m_dpi = dpi;
     createkeys();
-    m_controller.startup();
-    applydpi(dpi);  // composes every dot as the start-up left it
-
-    ShowWindow(window(), show);
-    UpdateWindow(window());
-    m_controller.shown();
     return true;
+}
+
+void Form1::showwindow() {
+    if (!exists()) return;
+    applydpi(m_dpi);  // composes every dot as the start-up left it
+    ShowWindow(window(), m_show);
+    UpdateWindow(window());
+}
+
+void Form1::bringforward() {
+    // The toy that holds the folder, found by its process (where the lock file names it) and
+    // its window class.
+    struct Search {
+        DWORD owner;
+        HWND found;
+    } search{static_cast<DWORD>(m_controller.folderlock().owner()), nullptr};
+    if (!search.owner) return;
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t name[64] = {};
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != s->owner || !GetClassNameW(window, name, 64) ||
+                wcscmp(name, kClassName) != 0)
+                return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return;
+    if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
+    SetForegroundWindow(search.found);
 }
 
 void Form1::createkeys() {
@@ -145,6 +142,10 @@ bool Form1::premessage(MSG& message) {
 void Form1::repaintdots(const display::DotGrid::ChangeSet& dots) {
     for (const RECT& square : m_screen.update(m_controller.grid(), dots))
         if (window()) InvalidateRect(window(), &square, FALSE);
+}
+
+void Form1::screenchanged(const std::string& words) {
+    m_screenwords = words;
 }
 
 void Form1::drawkey(const DRAWITEMSTRUCT& item) {
@@ -223,6 +224,10 @@ void Form1::showreport() {
     showbox(window(), Box::Report, text);
 }
 
+void Form1::informandwait(const std::string& text) {
+    showbox(nullptr, Box::FolderBusy, widen(text));
+}
+
 void Form1::log(const std::string& line) {
     OutputDebugStringW((widen(line) + L"\n").c_str());
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -252,11 +257,11 @@ void Form1::closecompanion(presentation::Companion window) {
 }
 
 void Form1::ontop() {
-    settopmost(reinterpret_cast<WindowHandle>(window()), -1);
+    settopmost(window(), -1);
 }
 
 void Form1::notontop() {
-    settopmost(reinterpret_cast<WindowHandle>(window()), 0);
+    settopmost(window(), 0);
 }
 
 void Form1::quit(int status) {

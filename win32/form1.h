@@ -29,12 +29,12 @@ class Form1 final : public Window, public presentation::Frontend {
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Claims the pet's folder. False when another toy runs there: that toy has been brought
-    // forward, the user has been told, and the program ends without touching the file.
-    bool claim();
-    // Creates the window, runs the start-up sequence and shows the window. False when the
-    // window could not be created.
-    bool open(int show);
+    // Creates the window, hidden; nothing of the pet is read yet. False when it could not be
+    // created. The window is shown with this show command once the start-up has run.
+    bool create(int show);
+    // Starts the toy (see presentation::Controller::start): on FolderTaken the program has
+    // quit already, with exitstatus().
+    presentation::Controller::Start start() { return m_controller.start(); }
     // A message of the program's loop before it is dispatched: the companion windows' dialog
     // keys, and typing on a key of the toy, which goes to the toy. True when it was handled.
     bool premessage(MSG& message);
@@ -43,6 +43,8 @@ class Form1 final : public Window, public presentation::Frontend {
 
     // presentation::Frontend
     void repaintdots(const display::DotGrid::ChangeSet& dots) override;
+    void screenchanged(const std::string& words) override;
+    void showwindow() override;
     void startclock() override;
     void stopclock() override;
     void soundcue() override;
@@ -50,10 +52,12 @@ class Form1 final : public Window, public presentation::Frontend {
     void withdraw(presentation::Question question) override;
     bool confirm(const std::string& text) override;
     void inform(const std::string& text) override;
+    void informandwait(const std::string& text) override;
     void log(const std::string& line) override;
     void loadform2() override;
     void showcompanion(presentation::Companion window) override;
     void closecompanion(presentation::Companion window) override;
+    void bringforward() override;
     void ontop() override;
     void notontop() override;
     void quit(int status) override;
@@ -80,6 +84,8 @@ class Form1 final : public Window, public presentation::Frontend {
     std::array<HWND, presentation::kKeys.size()> m_keys{};
     Font m_keyfont;
     UINT m_dpi = 96;
+    int m_show = SW_SHOWDEFAULT;
+    std::string m_screenwords;  // what the dot screen shows, in words
     bool m_clockrunning = false;
     std::wstring m_questiontext;
     std::deque<std::wstring> m_reports;

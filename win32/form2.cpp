@@ -1,6 +1,5 @@
 #include "form2.h"
 
-#include "pet/statistics.h"
 #include "text.h"
 
 namespace win32 {
@@ -25,7 +24,7 @@ void Form2::loadform2() {
 }
 
 void Form2::settexts() {
-    const pet::StatsTexts t = pet::statstexts(m_controller.record());
+    const StatsTexts t = m_controller.statstexts();
     settext(klAge, t.age);
     settext(klFood, t.food);
     settext(klDead, t.alive);

@@ -13,8 +13,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
         return 1;
     }
     win32::Form1 form;
-    if (!form.claim()) return 0;
-    if (!form.open(show)) return 1;
+    if (!form.create(show)) return 1;
+    // Another toy that looks after the pet of this folder has been told and brought forward.
+    if (form.start() == presentation::Controller::Start::FolderTaken) return form.exitstatus();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (form.premessage(message)) continue;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "pet/statistics.h"
+#include "presentation/strings.h"
 #include "windows/controls.h"
 #include "windows/look.h"
 
@@ -13,8 +13,8 @@ namespace windows {
 
 using namespace presentation;
 
-Form2::Form2(const pet::PetRecord& record, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_record(record) {
+Form2::Form2(const StatisticsSource& source, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_source(source) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qtext(kStatisticsTitle));
@@ -35,13 +35,13 @@ Form2::Form2(const pet::PetRecord& record, QWidget* parent)
     // A toggle for assistive technology: checked while the toy is kept on top, named for what
     // it does; its caption names the state after the last click, as ever.
     command1->setCheckable(true);
-    command1->setAccessibleName(QStringLiteral("Keep the toy on top"));
+    command1->setAccessibleName(qtext(kOnTopButtonName));
     showontop();
     // A click toggles the button; so does a screen reader's toggle action, which clicks
     // nothing. Either way the main window decides and the checked state then follows isontop
     // (which also takes back a toggle the main window ignored).
     connect(command1, &QPushButton::toggled, this, [this](bool checked) {
-        if (checked == (m_record.isontop == pet::kTrue)) return;
+        if (checked == m_source.keptontop()) return;
         emit command1clicked();
         showontop();
     });
@@ -55,7 +55,7 @@ Form2::Form2(const pet::PetRecord& record, QWidget* parent)
 }
 
 void Form2::loadform2() {
-    const pet::StatsTexts t = pet::statstexts(m_record);
+    const StatsTexts t = m_source.statstexts();
     const std::pair<Form2Control, const std::string&> texts[] = {{klAge, t.age},
                                                                  {klFood, t.food},
                                                                  {klDead, t.alive},
@@ -70,7 +70,7 @@ void Form2::setontopcaption(const QString& caption) {
 }
 
 void Form2::showontop() {
-    static_cast<QPushButton*>(m_controls[kOnTopButton])->setChecked(m_record.isontop == pet::kTrue);
+    static_cast<QPushButton*>(m_controls[kOnTopButton])->setChecked(m_source.keptontop());
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

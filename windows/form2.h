@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <array>
 
-#include "pet/record.h"
 #include "presentation/layout.h"
+#include "presentation/statisticssource.h"
 
 namespace windows {
 
@@ -14,11 +14,11 @@ class Form2 : public QWidget {
     Q_OBJECT
 
   public:
-    // Creation computes the texts once; the window starts hidden. It reads the record and
-    // never writes it.
-    explicit Form2(const pet::PetRecord& record, QWidget* parent = nullptr);
+    // Creation asks for the texts once; the window starts hidden. It asks the source for its
+    // texts and the on-top state whenever it shows them, and keeps nothing of the pet.
+    explicit Form2(const presentation::StatisticsSource& source, QWidget* parent = nullptr);
 
-    // The statistics refresh: recomputes the five texts. Visibility, position and focus stay.
+    // The statistics refresh: asks for the five texts anew. Visibility, position and focus stay.
     void loadform2();
     // The on-top button's caption after the main window has made its change.
     void setontopcaption(const QString& caption);
@@ -33,10 +33,10 @@ class Form2 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // The on-top button's checked state follows isontop.
+    // The on-top button's checked state follows the source's.
     void showontop();
 
-    const pet::PetRecord& m_record;
+    const presentation::StatisticsSource& m_source;
     std::array<QWidget*, presentation::kForm2Controls> m_controls{};  // as in kForm2
 };
 

@@ -7,12 +7,14 @@
 
 namespace {
 
+using display::picture;
+
 using coretest::PetTest;
 using testsupport::render;
 
 TEST_F(PetTest, ResetAnsweredNoChangesNothing) {
     livingpet();
-    tuvik.tuvikleft();
+    tuvik.draw(picture("tuvikleft"));
     const pet::PetRecord before = rec;
     const std::string grid = render(tuvik.grid());
     tuvik.reset(false);
@@ -30,7 +32,7 @@ TEST_F(PetTest, ResetDrawsTheNewPetAndStartsTheClock) {
     rec.dummy = -20769;
     rec.isontop = -1;
     rec.age = 50000;  // a dead pet
-    tuvik.tuvikfront();
+    tuvik.draw(picture("tuvikfront"));
     const std::string grid = render(tuvik.grid());
     // food 2.5 -> 2, behaviour 7.5 -> 8, mood 9.99 -> 10, lifetime 2812.5 + 10000 -> 12812,
     // eventtime 112.5 -> 112, "poo" for exactly 0.5, sleeptime 112.5 -> 112 (no 9 added).
@@ -84,14 +86,14 @@ TEST_F(PetTest, RightKeyClearsAPendingTrouble) {
     livingpet();
     rec.sickflag = -1;
     rec.eventtime = 300;
-    tuvik.tuvikfront();
-    tuvik.poop();
+    tuvik.draw(picture("tuvikfront"));
+    tuvik.draw(picture("poop"));
     draws({0.1875f, 0.9f});  // 300 + 112.5 -> 412 (even), then "sick"
     tuvik.rightkeypressed();
     EXPECT_EQ(rec.sickflag, 0);
     EXPECT_EQ(rec.eventtime, 412);
     EXPECT_EQ(rec.eventtype, "sick");
-    EXPECT_EQ(render(tuvik.grid()), alone(&pet::Tuvik::tuvikleft));
+    EXPECT_EQ(render(tuvik.grid()), alone(picture("tuvikleft")));
     EXPECT_EQ(host.sounds + host.refreshes + host.options, 0);
 
     // An eventtime near the limit saturates rather than wrapping.
@@ -122,7 +124,7 @@ TEST_F(PetTest, FeedAddsTwoCapsAtTenAndErasesTheHungerIconWhenLow) {
                          Case{9, 10, false}, Case{10, 10, false}, Case{50, 10, false},
                          Case{-5, -3, false}, Case{32767, 10, false}}) {
         tuvik.alldotsoff();
-        tuvik.hungryon();
+        tuvik.draw(picture("hungryon"));
         rec.foodamount = c.before;
         host = {};
         tuvik.feedaction();

@@ -5,6 +5,8 @@
 
 namespace {
 
+using display::picture;
+
 using coretest::PetTest;
 using testsupport::render;
 
@@ -25,10 +27,10 @@ class Clock : public PetTest {
 };
 
 TEST_F(Clock, GreetingShowsHThenIThenBlankThenThePet) {
-    tuvik.tuvikfront();  // a picture on screen when the new pet comes
+    tuvik.draw(picture("tuvikfront"));  // a picture on screen when the new pet comes
     newpet();
-    const std::string front = alone(&pet::Tuvik::tuvikfront);
-    const std::string h = alone(&pet::Tuvik::makeH);
+    const std::string front = alone(picture("tuvikfront"));
+    const std::string h = alone(picture("makeH"));
 
     tuvik.clocktick();  // time 2: the H over the old picture
     EXPECT_EQ(rec.time, 2);
@@ -38,14 +40,14 @@ TEST_F(Clock, GreetingShowsHThenIThenBlankThenThePet) {
     EXPECT_EQ(render(tuvik.grid()), both);
 
     tuvik.clocktick();  // time 3: the I alone
-    EXPECT_EQ(render(tuvik.grid()), alone(&pet::Tuvik::makeI));
+    EXPECT_EQ(render(tuvik.grid()), alone(picture("makeI")));
     for (int t = 4; t <= 7; ++t) {
         tuvik.clocktick();
         EXPECT_EQ(rec.time, t);
         EXPECT_EQ(render(tuvik.grid()), blank()) << "time " << t;
     }
     tuvik.clocktick();  // time 8: the side picture
-    EXPECT_EQ(render(tuvik.grid()), alone(&pet::Tuvik::tuvikleft));
+    EXPECT_EQ(render(tuvik.grid()), alone(picture("tuvikleft")));
     EXPECT_EQ(rec.age, 0);
 
     draws({0, 0, 0});
@@ -61,8 +63,8 @@ TEST_F(Clock, ResetDuringTheGreetingStartsItAgain) {
     tuvik.clocktick();  // the I
     newpet();
     tuvik.clocktick();  // the H over the I
-    std::string i = alone(&pet::Tuvik::makeI);
-    const std::string h = alone(&pet::Tuvik::makeH);
+    std::string i = alone(picture("makeI"));
+    const std::string h = alone(picture("makeH"));
     for (std::size_t k = 0; k < i.size(); ++k)
         if (h[k] == '#') i[k] = '#';
     EXPECT_EQ(render(tuvik.grid()), i);

@@ -35,14 +35,14 @@ class PetTest : public ::testing::Test {
     void draws(std::initializer_list<float> rs) {
         for (float r : rs) random.queue(r);
     }
-    // What the given drawings leave on a cleared grid.
-    template <class... Draw>
-    std::string alone(Draw... draw) {
+    // What the given pictures, drawn in order, leave on a cleared grid.
+    template <class... Picture>
+    std::string alone(const Picture&... pictures) {
         pet::QueuedRandom r;
         CountingHost h;
         pet::Tuvik other(h, r, dir / "unused");
         other.alldotsoff();
-        (..., (other.*draw)());
+        (..., other.draw(pictures));
         return testsupport::render(other.grid());
     }
     // A live, awake pet between ticks, cleared grid, clock running, with nothing due soon.

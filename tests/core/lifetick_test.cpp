@@ -6,6 +6,8 @@
 
 namespace {
 
+using display::picture;
+
 using coretest::PetTest;
 using testsupport::render;
 
@@ -24,10 +26,10 @@ TEST_F(LifeTick, AwakeTickAgesByOneAndWalks) {
     awaketick();  // age 1001, odd: second pose over the cleared grid
     EXPECT_EQ(rec.age, 1001);
     EXPECT_EQ(rec.ageshown, 1001);
-    EXPECT_EQ(render(tuvik.grid()), alone(&pet::Tuvik::movetuvikleft));
-    tuvik.hungryon();
+    EXPECT_EQ(render(tuvik.grid()), alone(picture("movetuvikleft")));
+    tuvik.draw(picture("hungryon"));
     awaketick();  // age 1002, even: cleared, side picture
-    EXPECT_EQ(render(tuvik.grid()), alone(&pet::Tuvik::tuvikleft));
+    EXPECT_EQ(render(tuvik.grid()), alone(picture("tuvikleft")));
     EXPECT_EQ(host.sounds, 0);
     EXPECT_EQ(random.queued(), 0u);
 }
@@ -55,10 +57,10 @@ TEST_F(LifeTick, DeclineComparesInSinglePrecision) {
 TEST_F(LifeTick, TroubleShowsFrontPictureWithItsIconAndAgesFaster) {
     struct Case {
         const char* eventtype;
-        void (pet::Tuvik::*icon)();
+        display::Picture icon;
     };
-    for (const Case c : {Case{"poo", &pet::Tuvik::poop}, Case{"sick", &pet::Tuvik::sick},
-                         Case{"", &pet::Tuvik::sick}, Case{"Poo", &pet::Tuvik::sick}}) {
+    for (const Case c : {Case{"poo", picture("poop")}, Case{"sick", picture("sick")},
+                         Case{"", picture("sick")}, Case{"Poo", picture("sick")}}) {
         livingpet();
         rec.eventtime = rec.time;
         rec.eventtype = c.eventtype;
@@ -68,7 +70,7 @@ TEST_F(LifeTick, TroubleShowsFrontPictureWithItsIconAndAgesFaster) {
         EXPECT_EQ(rec.age, 1199);
         EXPECT_EQ(rec.ageshown, 1005);
         EXPECT_EQ(host.sounds, 1);
-        std::string expected = alone(&pet::Tuvik::tuvikfront);
+        std::string expected = alone(picture("tuvikfront"));
         const std::string icon = alone(c.icon);
         for (std::size_t i = 0; i < icon.size(); ++i)
             if (icon[i] == '#') expected[i] = '#';
@@ -96,7 +98,7 @@ TEST_F(LifeTick, FallingAsleepEndsTheTickAfterAgeingByOne) {
     EXPECT_EQ(rec.ageshown, 1001);
     EXPECT_EQ(rec.foodamount, 0);
     EXPECT_EQ(host.sounds, 2);
-    EXPECT_EQ(render(tuvik.grid()), alone(&pet::Tuvik::tuviksleep));
+    EXPECT_EQ(render(tuvik.grid()), alone(picture("tuviksleep")));
 }
 
 TEST_F(LifeTick, SleepBlinksThenWakesWithANewSchedule) {
@@ -106,9 +108,9 @@ TEST_F(LifeTick, SleepBlinksThenWakesWithANewSchedule) {
     rec.sickflag = -1;       // kept through the sleep
     rec.age = 20000;         // past lifetime: asleep ticks never test for death
     tuvik.timertriggered();  // sleepfor 0: full picture
-    EXPECT_EQ(render(tuvik.grid()), alone(&pet::Tuvik::tuviksleep));
+    EXPECT_EQ(render(tuvik.grid()), alone(picture("tuviksleep")));
     tuvik.timertriggered();  // sleepfor 1: marks off
-    EXPECT_EQ(render(tuvik.grid()), alone(&pet::Tuvik::tuviksleep, &pet::Tuvik::animatez));
+    EXPECT_EQ(render(tuvik.grid()), alone(picture("tuviksleep"), picture("animatez")));
     EXPECT_EQ(host.sounds, 0);
 
     draws({0.1875f, 0.1875f, 0.5f});  // sleeptime 9 + 337.5 -> 346, eventtime 112.5 -> 112, "poo"
@@ -198,7 +200,7 @@ TEST_F(LifeTick, DeathStopsTheClockAndLeavesTheDeadPetWithItsCross) {
     EXPECT_FALSE(tuvik.clockrunning());
     EXPECT_EQ(host.stops, 1);
     EXPECT_EQ(render(tuvik.grid()),
-              alone(&pet::Tuvik::tuviksleep, &pet::Tuvik::animatez, &pet::Tuvik::addcross));
+              alone(picture("tuviksleep"), picture("animatez"), picture("addcross")));
     EXPECT_EQ(host.refreshes, 0);
 
     livingpet();
@@ -242,14 +244,14 @@ TEST_F(LifeTick, DamagedValuesNeitherOverflowNorMatchTheirTests) {
 
     livingpet();
     rec.age = -8;  // -7 after ageing: -7 % 2 == -1
-    tuvik.tuvikfront();
+    tuvik.draw(picture("tuvikfront"));
     const std::string before = render(tuvik.grid());
     awaketick();
     EXPECT_EQ(render(tuvik.grid()), before);
 
     livingpet();
     rec.sickflag = 1;  // neither true nor false: healthy ageing, no walking frame
-    tuvik.tuvikfront();
+    tuvik.draw(picture("tuvikfront"));
     awaketick();
     EXPECT_EQ(rec.age, 1001);
     EXPECT_EQ(render(tuvik.grid()), before);

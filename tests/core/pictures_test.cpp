@@ -1,5 +1,6 @@
 // Every letter, picture and icon against its rendering. A rendering lists rows from `first`;
 // '#' is a dot the drawing lights, 'o' one it switches off, '.' one it leaves alone.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "tests/core/fixture.h"
 
 namespace {
+
+using display::picture;
 
 using coretest::lightall;
 using coretest::PetTest;
@@ -20,7 +23,7 @@ struct Rendering {
 };
 
 const Rendering kRenderings[] = {
-    {"makeH", [](pet::Tuvik& t) { t.makeH(); }, 0,
+    {"makeH", [](pet::Tuvik& t) { t.draw(picture("makeH")); }, 0,
      "..###.....###..\n"
      "..###.....###..\n"
      "..###.....###..\n"
@@ -36,7 +39,7 @@ const Rendering kRenderings[] = {
      "..###.....###..\n"
      "..###.....###..\n"
      "..###.....###..\n"},
-    {"makeI", [](pet::Tuvik& t) { t.makeI(); }, 0,
+    {"makeI", [](pet::Tuvik& t) { t.draw(picture("makeI")); }, 0,
      ".....######....\n"
      ".....######....\n"
      ".......##......\n"
@@ -52,7 +55,7 @@ const Rendering kRenderings[] = {
      ".....######....\n"
      ".....######....\n"
      "...............\n"},
-    {"tuvikleft", [](pet::Tuvik& t) { t.tuvikleft(); }, 0,
+    {"tuvikleft", [](pet::Tuvik& t) { t.draw(picture("tuvikleft")); }, 0,
      "...............\n"
      "...............\n"
      ".#.#..#........\n"
@@ -68,15 +71,15 @@ const Rendering kRenderings[] = {
      ".....#.#..#..#.\n"
      "....#.##..#..#.\n"
      "...............\n"},
-    {"movetuvikleft", [](pet::Tuvik& t) { t.movetuvikleft(); }, 10,
+    {"movetuvikleft", [](pet::Tuvik& t) { t.draw(picture("movetuvikleft")); }, 10,
      "...............\n"
      ".........#o.o..\n"
      "........##o....\n"
      ".....#oo##o.#..\n"},
     {"second pose",
      [](pet::Tuvik& t) {
-         t.tuvikleft();
-         t.movetuvikleft();
+         t.draw(picture("tuvikleft"));
+         t.draw(picture("movetuvikleft"));
      },
      0,
      "...............\n"
@@ -94,7 +97,7 @@ const Rendering kRenderings[] = {
      ".....#.###...#.\n"
      "....##..##..##.\n"
      "...............\n"},
-    {"tuvikfront", [](pet::Tuvik& t) { t.tuvikfront(); }, 0,
+    {"tuvikfront", [](pet::Tuvik& t) { t.draw(picture("tuvikfront")); }, 0,
      "#..#.#..#......\n"
      "####.####......\n"
      ".##..##........\n"
@@ -110,7 +113,7 @@ const Rendering kRenderings[] = {
      "..#..#.##......\n"
      "..#..##.#......\n"
      "..#..##.#......\n"},
-    {"tuviksleep", [](pet::Tuvik& t) { t.tuviksleep(); }, 0,
+    {"tuviksleep", [](pet::Tuvik& t) { t.draw(picture("tuviksleep")); }, 0,
      "......###......\n"
      "..###..#.......\n"
      "....#.#........\n"
@@ -126,7 +129,7 @@ const Rendering kRenderings[] = {
      ".#.#.#.........\n"
      "..###..........\n"
      "##...##........\n"},
-    {"animatez", [](pet::Tuvik& t) { t.animatez(); }, 0,
+    {"animatez", [](pet::Tuvik& t) { t.draw(picture("animatez")); }, 0,
      "......ooo......\n"
      "..ooo..o.......\n"
      "....o.o........\n"
@@ -134,8 +137,8 @@ const Rendering kRenderings[] = {
      "..ooo..........\n"},
     {"sleep without Z",
      [](pet::Tuvik& t) {
-         t.tuviksleep();
-         t.animatez();
+         t.draw(picture("tuviksleep"));
+         t.draw(picture("animatez"));
      },
      0,
      "...............\n"
@@ -153,14 +156,14 @@ const Rendering kRenderings[] = {
      ".#.#.#.........\n"
      "..###..........\n"
      "##...##........\n"},
-    {"sick", [](pet::Tuvik& t) { t.sick(); }, 9,
+    {"sick", [](pet::Tuvik& t) { t.draw(picture("sick")); }, 9,
      "...........#...\n"
      "..........####.\n"
      "..........#.##.\n"
      ".........######\n"
      ".........#.#.##\n"
      "..........####.\n"},
-    {"poop", [](pet::Tuvik& t) { t.poop(); }, 5,
+    {"poop", [](pet::Tuvik& t) { t.draw(picture("poop")); }, 5,
      "..............#\n"
      "...........#.#.\n"
      "..........#...#\n"
@@ -171,27 +174,27 @@ const Rendering kRenderings[] = {
      "............###\n"
      "...........####\n"
      "..........#####\n"},
-    {"hungryon", [](pet::Tuvik& t) { t.hungryon(); }, 0,
+    {"hungryon", [](pet::Tuvik& t) { t.draw(picture("hungryon")); }, 0,
      "............#.#\n"
      "............###\n"
      "............#.#\n"},
-    {"hungryoff", [](pet::Tuvik& t) { t.hungryoff(); }, 0,
+    {"hungryoff", [](pet::Tuvik& t) { t.draw(picture("hungryoff")); }, 0,
      "............o.o\n"
      "............ooo\n"
      "............o.o\n"},
-    {"exclaimon", [](pet::Tuvik& t) { t.exclaimon(); }, 0,
+    {"exclaimon", [](pet::Tuvik& t) { t.draw(picture("exclaimon")); }, 0,
      "............##.\n"
      "............##.\n"
      "............##.\n"
      "...............\n"
      "............##.\n"},
-    {"exclaimoff", [](pet::Tuvik& t) { t.exclaimoff(); }, 0,
+    {"exclaimoff", [](pet::Tuvik& t) { t.draw(picture("exclaimoff")); }, 0,
      "............oo.\n"
      "............oo.\n"
      "............oo.\n"
      "...............\n"
      "............oo.\n"},
-    {"addcross", [](pet::Tuvik& t) { t.addcross(); }, 0,
+    {"addcross", [](pet::Tuvik& t) { t.draw(picture("addcross")); }, 0,
      "............#..\n"
      "...........###.\n"
      "............#..\n"
@@ -262,10 +265,17 @@ std::string testname(const ::testing::TestParamInfo<Rendering>& info) {
 INSTANTIATE_TEST_SUITE_P(All, Renderings, ::testing::ValuesIn(kRenderings), testname);
 INSTANTIATE_TEST_SUITE_P(All, SwitchingOff, ::testing::ValuesIn(switchingoff()), testname);
 
+TEST(PictureTable, EveryPictureHasItsRendering) {
+    for (const display::Picture& p : display::kPictures) {
+        const auto named = [&p](const Rendering& r) { return r.name == p.name; };
+        EXPECT_TRUE(std::any_of(std::begin(kRenderings), std::end(kRenderings), named)) << p.name;
+    }
+}
+
 TEST_F(PetTest, SidePictureOverTheSecondPoseKeepsTheAddedLegDots) {
-    tuvik.tuvikleft();
-    tuvik.movetuvikleft();
-    tuvik.tuvikleft();
+    tuvik.draw(picture("tuvikleft"));
+    tuvik.draw(picture("movetuvikleft"));
+    tuvik.draw(picture("tuvikleft"));
     for (auto [x, y] : {std::pair{5, 13}, {8, 12}, {8, 13}, {9, 11}, {9, 12}, {9, 13}, {12, 13}})
         EXPECT_TRUE(tuvik.grid().lit(x, y)) << x << "," << y;
     EXPECT_TRUE(tuvik.grid().lit(6, 13));  // back from the side picture
@@ -273,18 +283,18 @@ TEST_F(PetTest, SidePictureOverTheSecondPoseKeepsTheAddedLegDots) {
 }
 
 TEST_F(PetTest, SleepingPictureIsTheSameWhateverWasShown) {
-    tuvik.tuviksleep();
+    tuvik.draw(picture("tuviksleep"));
     const std::string alone = render(tuvik.grid());
     lightall(tuvik);
     tuvik.dotoffswap(0, 0);
-    tuvik.tuviksleep();
+    tuvik.draw(picture("tuviksleep"));
     EXPECT_EQ(render(tuvik.grid()), alone);
 }
 
 TEST_F(PetTest, IconsCombine) {
     // Sick and droppings together: the union, 34 dots.
-    tuvik.sick();
-    tuvik.poop();
+    tuvik.draw(picture("sick"));
+    tuvik.draw(picture("poop"));
     int lit = 0;
     for (int k = 0; k < display::kDotCount; ++k)
         lit += tuvik.grid().look(k) == display::DotLook::Lit;
@@ -292,9 +302,9 @@ TEST_F(PetTest, IconsCombine) {
 
     // Hunger and exclamation shown: hungryoff takes the four shared dots too.
     tuvik.alldotsoff();
-    tuvik.hungryon();
-    tuvik.exclaimon();
-    tuvik.hungryoff();
+    tuvik.draw(picture("hungryon"));
+    tuvik.draw(picture("exclaimon"));
+    tuvik.draw(picture("hungryoff"));
     EXPECT_EQ(render(tuvik.grid(), 0, 5),
               ".............#.\n"
               "...............\n"
@@ -304,9 +314,9 @@ TEST_F(PetTest, IconsCombine) {
 
     // ... and exclaimoff leaves of the hunger icon only its right column.
     tuvik.alldotsoff();
-    tuvik.hungryon();
-    tuvik.exclaimon();
-    tuvik.exclaimoff();
+    tuvik.draw(picture("hungryon"));
+    tuvik.draw(picture("exclaimon"));
+    tuvik.draw(picture("exclaimoff"));
     EXPECT_EQ(render(tuvik.grid(), 0, 3),
               "..............#\n"
               "..............#\n"
@@ -314,12 +324,12 @@ TEST_F(PetTest, IconsCombine) {
 }
 
 TEST_F(PetTest, FrontPictureLeavesRoomForTheTroubleIcons) {
-    for (auto icon : {&pet::Tuvik::sick, &pet::Tuvik::poop}) {
+    for (const display::Picture& icon : {picture("sick"), picture("poop")}) {
         tuvik.alldotsoff();
-        (tuvik.*icon)();
+        tuvik.draw(icon);
         const std::string iconalone = render(tuvik.grid());
         tuvik.alldotsoff();
-        tuvik.tuvikfront();
+        tuvik.draw(picture("tuvikfront"));
         const std::string front = render(tuvik.grid());
         for (std::size_t i = 0; i < front.size(); ++i)
             EXPECT_FALSE(front[i] == '#' && iconalone[i] == '#') << "shared dot at " << i;
@@ -327,11 +337,11 @@ TEST_F(PetTest, FrontPictureLeavesRoomForTheTroubleIcons) {
 }
 
 TEST_F(PetTest, CrossOnTheDeadPetSharesNoDot) {
-    tuvik.tuviksleep();
-    tuvik.animatez();
+    tuvik.draw(picture("tuviksleep"));
+    tuvik.draw(picture("animatez"));
     const std::string dead = render(tuvik.grid());
     tuvik.alldotsoff();
-    tuvik.addcross();
+    tuvik.draw(picture("addcross"));
     const std::string cross = render(tuvik.grid());
     for (std::size_t i = 0; i < dead.size(); ++i) EXPECT_FALSE(dead[i] == '#' && cross[i] == '#');
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+using display::picture;
+
 using coretest::PetTest;
 using testsupport::render;
 
@@ -24,7 +26,7 @@ class Startup : public PetTest {
         r.foodamount = 7;
         ASSERT_TRUE(storage::savedata(r, file).ok());
     }
-    std::string blank() { return alone(&pet::Tuvik::alldotsoff); }
+    std::string blank() { return alone(); }
 };
 
 TEST_F(Startup, WithoutAFileWaitsForANewPet) {
@@ -50,7 +52,7 @@ TEST_F(Startup, ResumesOnlyAPetPastTheGreeting) {
         EXPECT_EQ(tuvik.clockrunning(), c.resumed) << c.time;
         EXPECT_EQ(rec.time, c.resumed ? c.time : 0);
         EXPECT_EQ(rec.foodamount, 7) << "other fields keep their stored values";
-        EXPECT_EQ(render(tuvik.grid()), c.resumed ? alone(&pet::Tuvik::tuvikleft) : blank());
+        EXPECT_EQ(render(tuvik.grid()), c.resumed ? alone(picture("tuvikleft")) : blank());
     }
 }
 
@@ -61,9 +63,9 @@ TEST_F(Startup, RedrawsAPendingTroubleOrNothingForAStrangeFlag) {
         std::string expected;
     };
     const Case cases[] = {
-        {-1, "poo", alone(&pet::Tuvik::tuvikfront, &pet::Tuvik::poop)},
-        {-1, "sick", alone(&pet::Tuvik::tuvikfront, &pet::Tuvik::sick)},
-        {-1, "", alone(&pet::Tuvik::tuvikfront, &pet::Tuvik::sick)},
+        {-1, "poo", alone(picture("tuvikfront"), picture("poop"))},
+        {-1, "sick", alone(picture("tuvikfront"), picture("sick"))},
+        {-1, "", alone(picture("tuvikfront"), picture("sick"))},
         {1, "poo", blank()},
     };
     for (const Case& c : cases) {
@@ -80,7 +82,7 @@ TEST_F(Startup, ResumedAtSevenRedrawsTheSidePictureThenLives) {
     tuvik.clocktick();
     EXPECT_EQ(rec.time, 8);
     EXPECT_EQ(rec.age, 500);
-    EXPECT_EQ(render(tuvik.grid()), alone(&pet::Tuvik::tuvikleft));
+    EXPECT_EQ(render(tuvik.grid()), alone(picture("tuvikleft")));
     draws({0, 0, 0});
     tuvik.clocktick();
     EXPECT_EQ(rec.age, 501);

@@ -68,6 +68,8 @@ TEST_F(Driver, BadLinesStopTheRunWithTheirLineNumber) {
         "key i maybe", "key R now",   "set nosuch 1", "set time 32768", "set age 1.5",
         "set mood",    "call nosuch", "call doton 1", "call doton a b", "call makeH 1",
         "draws",       "draws 0.5 x", "dump now",     "feed 2",         "set lifetime 2147483648",
+        "key i yes 1", "answer",      "answer maybe", "answer yes",     "words now",
+        "saved now",
     };
     for (const char* line : bad) {
         const Outcome r = run(std::string("dump\n\n") + line + "\ndump\n");
@@ -150,6 +152,74 @@ TEST_F(Driver, PlaysAWholeLifeToTheCross) {
                                            "...#######.....", "...#######.....", "..########.....",
                                            ".#.#.#.........", "..###..........", "##...##........"};
     EXPECT_EQ(std::vector<std::string>(l.begin() + 3, l.end()), dead);
+}
+
+// The seven draws a confirmed reset takes for its new pet (lifetime 25000).
+constexpr const char* kResetDraws = "draws 0.25 0.75 0.95 0.5 0.05 0.7 0.3\n";
+
+// The reset question stays open until the script answers it; the clock's ticks fall away
+// meanwhile, as they do while the box is open.
+TEST_F(Driver, AQuestionWaitsForItsAnswer) {
+    const Outcome r = run(std::string("startup\n") + kResetDraws +
+                          "key i\n"
+                          "tick 5\n"
+                          "words\n"
+                          "answer yes\n"
+                          "tick\n"
+                          "words\n"
+                          "key i\n"
+                          "answer no\n"
+                          "words\n"
+                          "dump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto l = lines(r.out);
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_EQ(l[0], "words: No tuvik yet. Press i for a new one.");
+    EXPECT_EQ(l[1], "words: Greeting: the letter H.");
+    EXPECT_EQ(l[2], "words: Greeting: the letter H.");  // No kept the pet
+    EXPECT_EQ(l[3].rfind("record: time=2 lifetime=25000 ", 0), 0u) << l[3];
+}
+
+// A failed save at X asks whether to quit without saving: No keeps the pet running, Yes ends
+// the run with status 0; a run that ends with the question open ends with status 1.
+TEST_F(Driver, QuitWithoutSavingIsTheScriptsToAnswer) {
+    std::filesystem::create_directory("ctuvik.dat");  // the save cannot replace a directory
+    const std::string start = std::string(kResetDraws) +
+                              "key i yes\n"
+                              "tick\n"
+                              "key X\n";
+    Outcome r = run(start + "answer no\ntick 3\ndump\nkey X\nanswer yes\ndump\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 18u) << "nothing runs after the program quit";
+    EXPECT_EQ(l[0].rfind("record: time=5 ", 0), 0u) << l[0];
+    const auto e = lines(r.err);
+    ASSERT_EQ(e.size(), 2u) << r.err;
+    EXPECT_EQ(e[0].rfind("line 4: Could not save the pet to ", 0), 0u) << e[0];
+    EXPECT_EQ(e[1].rfind("line 8: Could not save the pet to ", 0), 0u) << e[1];
+
+    r = run(start + "tick 3\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+// A minute of a running clock saves the pet, as the program does.
+TEST_F(Driver, AMinuteOfTicksSavesThePet) {
+    const Outcome r =
+        run(std::string("startup\n") +
+            "set dummy -20769\n" +  // what the reader takes from the file's first record
+            kResetDraws +
+            "key i yes\n"
+            "tick 59\n"
+            "saved\n"
+            "tick\n"
+            "saved\n"
+            "dump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 20u);
+    EXPECT_EQ(l[0].rfind("saved: time=0 ", 0), 0u) << l[0];
+    EXPECT_EQ(l[1], "saved:" + l[2].substr(std::string("record:").size()));
+    EXPECT_EQ(l[2].rfind("record: time=61 ", 0), 0u) << l[2];
 }
 
 }  // namespace

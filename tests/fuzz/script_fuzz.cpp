@@ -78,8 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(status == 0 || status == 1 || status == 2, "exit status");
     if (status == 2)
         check(err.str().starts_with("line "), "malformed line reported with its number");
+    // Every line is a dump's, but for the one-line answers of "words" and "saved".
     std::size_t lines = 0;
-    for (char c : out.str()) lines += c == '\n';
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);)
+        lines += !line.starts_with("words: ") && !line.starts_with("saved: ");
     check(lines % 18 == 0, "every dump is 18 lines");
     check(std::filesystem::current_path() == fuzzing::tempdir(), "still in the private directory");
     std::filesystem::current_path(g_home);

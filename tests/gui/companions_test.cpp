@@ -70,7 +70,7 @@ class CompanionsTest : public QObject {
     }
 
     void statisticsControlsFollowTheTable() {
-        pet::PetRecord r = guitest::runningpet(false);
+        const guitest::RecordStatistics r(guitest::runningpet(false));
         auto* stats = new windows::Form2(r);
         QCOMPARE(stats->windowTitle(), QStringLiteral("Statistics"));
         QCOMPARE(stats->size(), QSize(330, 247));
@@ -167,7 +167,7 @@ class CompanionsTest : public QObject {
     }
 
     void statisticsFocusOrderAndEscape() {
-        pet::PetRecord r;
+        const guitest::RecordStatistics r;
         QPointer<windows::Form2> stats = new windows::Form2(r);
         stats->show();
         stats->activateWindow();
@@ -217,7 +217,7 @@ class CompanionsTest : public QObject {
         QCOMPARE(feed.count(), 1);
         delete options;
 
-        pet::PetRecord r;
+        const guitest::RecordStatistics r;
         auto* stats = new windows::Form2(r);
         QSignalSpy toggled(stats, &windows::Form2::command1clicked);
         stats->show();
@@ -233,9 +233,10 @@ class CompanionsTest : public QObject {
     // caption reads "Not on top"; a toggle the main window ignores is taken back, and a toggle
     // that clicks nothing (a screen reader's) runs the on-top toggle as a click does.
     void onTopButtonIsCheckedWhileOnTop() {
-        pet::PetRecord r;
+        guitest::RecordStatistics source;
+        pet::PetRecord& r = source.record;
         r.isontop = pet::kTrue;
-        auto* stats = new windows::Form2(r);
+        auto* stats = new windows::Form2(source);
         auto* command1 = stats->findChild<QPushButton*>(QStringLiteral("Command1"));
         QVERIFY(command1->isCheckable());
         QVERIFY(command1->isChecked());
@@ -246,8 +247,9 @@ class CompanionsTest : public QObject {
         connect(stats, &windows::Form2::command1clicked, stats, [&] {
             if (ignore) return;
             r.isontop = r.isontop == pet::kTrue ? pet::kFalse : pet::kTrue;
-            stats->setontopcaption(QString::fromLatin1(
-                r.isontop == pet::kTrue ? pet::kOnTopCaption : pet::kNotOnTopCaption));
+            stats->setontopcaption(QString::fromLatin1(r.isontop == pet::kTrue
+                                                           ? presentation::kOnTopCaption
+                                                           : presentation::kNotOnTopCaption));
         });
         command1->click();
         QCOMPARE(r.isontop, pet::kFalse);

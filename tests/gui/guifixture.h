@@ -8,6 +8,8 @@
 
 #include "display/dotgrid.h"
 #include "pet/record.h"
+#include "presentation/statisticssource.h"
+#include "presentation/statstexts.h"
 #include "tests/support/scratch.h"
 
 namespace guitest {
@@ -22,6 +24,16 @@ class WorkDir : public testsupport::ScratchWorkDir {
 // A living pet past its greeting, two years old, everything at 60%, its trouble come a tick ago:
 // pending (sickflag -1) or, without troublepending, already dealt with.
 pet::PetRecord runningpet(bool troublepending, const std::string& eventtype = "poo");
+
+// What a statistics window asks, answered from a record the test holds and changes.
+struct RecordStatistics final : presentation::StatisticsSource {
+    explicit RecordStatistics(pet::PetRecord r = {}) : record(std::move(r)) {}
+    presentation::StatsTexts statstexts() const override {
+        return presentation::statstexts(record);
+    }
+    bool keptontop() const override { return record.isontop == pet::kTrue; }
+    pet::PetRecord record;
+};
 
 // Writes the record as "ctuvik.dat" in the working directory.
 void savepet(const pet::PetRecord& r);

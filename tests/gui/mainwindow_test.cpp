@@ -12,9 +12,11 @@
 #include <memory>
 
 #include "app/form1.h"
-#include "presentation/topmost.h"
+#include "presentation/strings.h"
 #include "tests/gui/guifixture.h"
+#include "tests/support/controlleraccess.h"
 #include "tests/support/pets.h"
+#include "windows/controls.h"
 
 using guitest::answer;
 using guitest::openbox;
@@ -52,6 +54,11 @@ QRegion repaintfor(const Looks& before, const Looks& after) {
         if (before[static_cast<std::size_t>(k)] != after[static_cast<std::size_t>(k)])
             r |= square(k / 15, k % 15);
     return r & QRect(49, 39, 59, 56);
+}
+
+// The pet record of a window's controller, for a test that sets a field directly.
+pet::PetRecord& writable(app::Form1& form) {
+    return presentation::ControllerTestAccess::record(form.controller());
 }
 
 template <class T = QWidget>
@@ -94,7 +101,7 @@ class MainWindowTest : public QObject {
         const QImage screen = picture(form);
         const QImage bottom = picture(*child(form, "Picture4"));
         const QImage right = picture(*child(form, "Picture2"));
-        const display::DotGrid& grid = form.tuvik().grid();
+        const display::DotGrid& grid = form.controller().grid();
         for (int x = 0; x < 15; ++x) {
             for (int y = 0; y < 15; ++y) {
                 const QRect sq = square(x, y);
@@ -131,7 +138,7 @@ class MainWindowTest : public QObject {
 
     void windowHasItsFixedToolFrameAndPlace() {
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Virtual Tuvik!"));
         QCOMPARE(form.geometry(), QRect(34, 301, 158, 149));
@@ -206,9 +213,9 @@ class MainWindowTest : public QObject {
     void resumedDroppingsShowFrontPictureWithIcon() {
         savepet(guitest::runningpet(true, "poo"));
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const display::DotGrid& grid = form.tuvik().grid();
+        const display::DotGrid& grid = form.controller().grid();
         // The droppings reach the hidden row and the narrowed column, so both are exercised.
         QVERIFY(grid.lit(14, 5) && grid.lit(10, 14) && grid.lit(14, 14));
         QVERIFY(child<QTimer>(form, "Timer")->isActive());
@@ -224,7 +231,7 @@ class MainWindowTest : public QObject {
     void screenReaderSeesFramesAndTheScreenInWords() {
         savepet(guitest::runningpet(true, "poo"));
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
         QWidget* screen = child(form, "dotscreen");
@@ -238,6 +245,15 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(child(form, "rightkey"), Qt::LeftButton);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Your tuvik is walking."));
 
+        // Petting a sad pet takes the exclamation mark away, and the words say so at once.
+        writable(form).mood = 0;
+        form.timertick();
+        QCOMPARE(a->text(QAccessible::Name),
+                 QStringLiteral("Your tuvik is walking. An exclamation mark asks for care."));
+        QTest::mouseClick(child(form, "rightkey"), Qt::LeftButton);  // the options window
+        QTest::mouseClick(child(*form.form3(), "bnPet"), Qt::LeftButton);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Your tuvik is walking."));
+
         QTest::mouseClick(child(form, "leftkey"), Qt::LeftButton);
         QVERIFY(form.form2());
         QCOMPARE(QAccessible::queryAccessibleInterface(form.form2())->role(), QAccessible::Window);
@@ -246,18 +262,18 @@ class MainWindowTest : public QObject {
     void rightKeyClearsTroubleAndRepaintsOnlyChangedDots() {
         savepet(guitest::runningpet(true, "poo"));
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage before = picture(form);
         PaintSpy spy(form);
-        Looks was = looks(form.tuvik().grid());
+        Looks was = looks(form.controller().grid());
 
         QTest::mouseClick(child(form, "rightkey"), Qt::LeftButton);
-        QCOMPARE(form.tuvik().record().sickflag, pet::kFalse);
+        QCOMPARE(form.controller().record().sickflag, pet::kFalse);
         QVERIFY(!form.form3());  // clearing a trouble opens no options window
         QTRY_VERIFY(spy.count > 0);
         QVERIFY(!spy.painted.isEmpty());
-        QCOMPARE(spy.painted, repaintfor(was, looks(form.tuvik().grid())));
+        QCOMPARE(spy.painted, repaintfor(was, looks(form.controller().grid())));
         comparescreen(form);
         QVERIFY(picture(form) != before);
 
@@ -266,9 +282,9 @@ class MainWindowTest : public QObject {
         for (int tick = 0; tick < 2; ++tick) {
             spy.painted = {};
             spy.count = 0;
-            was = looks(form.tuvik().grid());
+            was = looks(form.controller().grid());
             form.timertick();
-            const QRegion expected = repaintfor(was, looks(form.tuvik().grid()));
+            const QRegion expected = repaintfor(was, looks(form.controller().grid()));
             QVERIFY(!expected.isEmpty());
             QTRY_VERIFY(spy.count > 0);
             QCOMPARE(spy.painted, expected);
@@ -281,6 +297,7 @@ class MainWindowTest : public QObject {
     void clockRunsOnlyWhenTheCoreAsks() {
         {
             app::Form1 waiting;
+            waiting.start();
             auto* timer = child<QTimer>(waiting, "Timer");
             QVERIFY(!timer->isActive());
             QCOMPARE(timer->interval(), 1000);
@@ -288,8 +305,9 @@ class MainWindowTest : public QObject {
 
         savepet(guitest::runningpet(false));
         app::Form1 running;
+        running.start();
         QVERIFY(child<QTimer>(running, "Timer")->isActive());
-        running.tuvik().record().age = running.tuvik().record().lifetime + 1;
+        writable(running).age = running.controller().record().lifetime + 1;
         running.timertick();  // the pet dies
         QVERIFY(!child<QTimer>(running, "Timer")->isActive());
     }
@@ -303,9 +321,9 @@ class MainWindowTest : public QObject {
         QFETCH(bool, yes);
         savepet(guitest::runningpet(false));
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const pet::PetRecord before = form.tuvik().record();
+        const pet::PetRecord before = form.controller().record();
 
         // The click returns while the box is still open: it is not run in a nested loop.
         QTest::mouseClick(child(form, "Command1"), Qt::LeftButton);
@@ -319,16 +337,16 @@ class MainWindowTest : public QObject {
         // Modal for the whole program, and the clock's ticks fall away while it is open.
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         form.timertick();
-        QCOMPARE(form.tuvik().record(), before);
+        QCOMPARE(form.controller().record(), before);
 
         answer(box, yes ? QMessageBox::Yes : QMessageBox::No);
         settle();
         QVERIFY(!openbox(form, QStringLiteral("resetbox")));
         if (yes) {
-            QCOMPARE(form.tuvik().record().time, std::int16_t{1});
+            QCOMPARE(form.controller().record().time, std::int16_t{1});
             QVERIFY(child<QTimer>(form, "Timer")->isActive());
         } else {
-            QCOMPARE(form.tuvik().record(), before);
+            QCOMPARE(form.controller().record(), before);
             QVERIFY(child<QTimer>(form, "Timer")->isActive());  // the pet goes on
         }
     }
@@ -337,7 +355,7 @@ class MainWindowTest : public QObject {
         savepet(guitest::runningpet(false));
         app::Form1 form;
         QSignalSpy exited(&form, &app::Form1::exited);
-        form.show();
+        form.start();
         auto press = [&form](Qt::Key letter) {
             form.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -359,8 +377,8 @@ class MainWindowTest : public QObject {
     void statisticsWindowGoesThroughItsThreeStates() {
         savepet(guitest::runningpet(false));
         app::Form1 form;
-        form.show();
-        pet::PetRecord& r = form.tuvik().record();
+        form.start();
+        pet::PetRecord& r = writable(form);
         QVERIFY(!form.form2());  // absent
 
         form.loadform2();  // absent -> hidden, texts computed
@@ -390,7 +408,7 @@ class MainWindowTest : public QObject {
 
     void onTopButtonKeepsTheMainWindowOnTop() {
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const WId handle = form.winId();
         QTest::mouseClick(child(form, "leftkey"), Qt::LeftButton);
@@ -398,7 +416,7 @@ class MainWindowTest : public QObject {
 
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(form.tuvik().record().isontop, pet::kTrue);
+        QCOMPARE(form.controller().record().isontop, pet::kTrue);
         QCOMPARE(button->text(), QStringLiteral("on top"));
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
@@ -408,25 +426,24 @@ class MainWindowTest : public QObject {
         QVERIFY(form.isVisible());
     }
 
-    void settopmostAnswersForEachFlag() {
+    // The controller's ontop and notontop, each given twice: the window stays in the state
+    // last asked for, and is never recreated or hidden.
+    void ontopAndNotontopHoldWhenRepeated() {
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const WId handle = form.winId();
         auto ontop = [&form] {
-            return bool(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+            return bool(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint) &&
+                   bool(form.windowFlags() & Qt::WindowStaysOnTopHint);
         };
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), -1), 1);
+        form.ontop();
+        form.ontop();
         QVERIFY(ontop());
-        QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 0), 0);
+        form.notontop();
         QVERIFY(!ontop());
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), -1), 1);
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(handle), 5),
-                 0);  // any other flag: out of the band
+        form.notontop();
         QVERIFY(!ontop());
-        QCOMPARE(presentation::settopmost(presentation::WindowHandle(0), -1),
-                 0);  // no window of ours
         QCOMPARE(form.winId(), handle);
         QVERIFY(form.isVisible());
     }
@@ -434,7 +451,7 @@ class MainWindowTest : public QObject {
     void optionsWindowIsSingleAndFeedingClosesIt() {
         savepet(guitest::runningpet(false));
         app::Form1 form;
-        form.show();
+        form.start();
         QWidget* right = child(form, "rightkey");
         QTest::mouseClick(right, Qt::LeftButton);
         QPointer<windows::Form3> options = form.form3();
@@ -451,9 +468,9 @@ class MainWindowTest : public QObject {
         settle();
         QVERIFY(options && options->isVisible());
 
-        const std::int16_t food = form.tuvik().record().foodamount;
+        const std::int16_t food = form.controller().record().foodamount;
         QTest::mouseClick(child(*options, "bnFeed"), Qt::LeftButton);
-        QCOMPARE(form.tuvik().record().foodamount, std::int16_t(food + 2));
+        QCOMPARE(form.controller().record().foodamount, std::int16_t(food + 2));
         settle();
         QVERIFY(!options && !form.form3());
         // The feed's statistics refresh left the statistics window existing but hidden.
@@ -464,12 +481,12 @@ class MainWindowTest : public QObject {
         savepet(guitest::runningpet(false));
         app::Form1 form;
         QSignalSpy exited(&form, &app::Form1::exited);
-        form.show();
+        form.start();
         QTest::mouseClick(child(form, "leftkey"), Qt::LeftButton);
         QTest::mouseClick(child(form, "rightkey"), Qt::LeftButton);
         QPointer<QWidget> stats = form.form2();
         QPointer<QWidget> options = form.form3();
-        form.tuvik().record().foodamount = 3;
+        writable(form).foodamount = 3;
 
         QTest::mouseClick(child(form, "Command2"), Qt::LeftButton);
         QCOMPARE(exited.count(), 1);
@@ -483,7 +500,7 @@ class MainWindowTest : public QObject {
     void exitWithoutPetWritesNothing() {
         app::Form1 form;  // no save file: waiting, time 0
         QSignalSpy exited(&form, &app::Form1::exited);
-        form.show();
+        form.start();
         QTest::mouseClick(child(form, "Command2"), Qt::LeftButton);
         QCOMPARE(exited.count(), 1);
         QCOMPARE(QFileInfo(QStringLiteral("ctuvik.dat")).size(), 0);
@@ -493,9 +510,9 @@ class MainWindowTest : public QObject {
         savepet(guitest::runningpet(false));
         app::Form1 form;
         QSignalSpy exited(&form, &app::Form1::exited);
-        form.show();
+        form.start();
         form.loadform2();
-        form.tuvik().record().mood = 2;
+        writable(form).mood = 2;
         QVERIFY(form.close());
         QCOMPARE(exited.count(), 1);
         QVERIFY(!form.isVisible());
@@ -507,7 +524,8 @@ class MainWindowTest : public QObject {
     void quittingOtherwiseSavesToo() {
         savepet(guitest::runningpet(false));
         app::Form1 form;
-        form.tuvik().record().behaviour = 9;
+        form.start();
+        writable(form).behaviour = 9;
         form.savebeforequit();  // what the application's aboutToQuit runs
         QCOMPARE(guitest::readpet().behaviour, std::int16_t{9});
     }
@@ -516,7 +534,7 @@ class MainWindowTest : public QObject {
         savepet(guitest::runningpet(false));
         app::Form1 form;
         QSignalSpy exited(&form, &app::Form1::exited);
-        form.show();
+        form.start();
         // The save cannot replace a directory.
         QVERIFY(QFile::remove(QStringLiteral("ctuvik.dat")));
         QVERIFY(QDir().mkdir(QStringLiteral("ctuvik.dat")));
@@ -548,7 +566,7 @@ class MainWindowTest : public QObject {
         savepet(guitest::runningpet(false));
         app::Form1 form;
         QSignalSpy exited(&form, &app::Form1::exited);
-        form.show();
+        form.start();
         QVERIFY(QFile::remove(QStringLiteral("ctuvik.dat")));
         QVERIFY(QDir().mkdir(QStringLiteral("ctuvik.dat")));
         // What Qt sends the application when the session manager says Die.
@@ -568,13 +586,30 @@ class MainWindowTest : public QObject {
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
         app::Form1 first;
-        QVERIFY(first.claimed());
-        first.tuvik().record().mood = 1;
+        QCOMPARE(first.start(), presentation::Controller::Start::Runs);
+        writable(first).mood = 1;
         {
             app::Form1 second;
-            QVERIFY(!second.claimed());
+            // The box waits for its OK: read it and press OK once it is up.
+            QString told;
+            QTimer answerer;
+            QObject::connect(&answerer, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* box = qobject_cast<QMessageBox*>(w);
+                    if (!box || !box->isVisible() ||
+                        box->objectName() != QLatin1String("folderbusybox"))
+                        continue;
+                    told = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            answerer.start(10);
+            QCOMPARE(second.start(), presentation::Controller::Start::FolderTaken);
+            QCOMPARE(told, windows::qtext(presentation::kFolderTakenReport));
+            QCOMPARE(second.exitstatus(), 0);
+            QVERIFY(!second.isVisible());
             QVERIFY(!child<QTimer>(second, "Timer")->isActive());
-            QCOMPARE(second.tuvik().record().time, std::int16_t{0});  // the file was not read
+            QCOMPARE(second.controller().record().time, std::int16_t{0});  // the file was not read
             QVERIFY(second.close());  // and closing it writes nothing
         }
         QFile f(QStringLiteral("ctuvik.dat"));
@@ -587,12 +622,10 @@ class MainWindowTest : public QObject {
     void unreadableSaveFileIsReportedOnceAfterShowing() {
         QVERIFY(QDir().mkdir(QStringLiteral("ctuvik.dat")));
         app::Form1 form;
+        form.start();
         QVERIFY(!form.startupstatus().ok());
-        QCOMPARE(form.tuvik().record().time, std::int16_t{0});
+        QCOMPARE(form.controller().record().time, std::int16_t{0});
         QVERIFY(!child<QTimer>(form, "Timer")->isActive());
-        QVERIFY(!form.findChild<QMessageBox*>());  // not before the window appears
-
-        form.show();
         QTRY_VERIFY(openbox(form, QStringLiteral("reportbox")));
         QMessageBox* box = openbox(form, QStringLiteral("reportbox"));
         QVERIFY(box->text().contains(QStringLiteral("ctuvik.dat")));
@@ -612,9 +645,9 @@ class MainWindowTest : public QObject {
         QFile file(QStringLiteral("ctuvik.dat"));
         QVERIFY(file.resize(2049));  // cut inside the last value
         app::Form1 form;
+        form.start();
         QCOMPARE(form.startupstatus().code, storage::Status::Code::Damaged);
         QVERIFY(child<QTimer>(form, "Timer")->isActive());
-        form.show();
         QTRY_VERIFY(openbox(form, QStringLiteral("reportbox")));
         QMessageBox* box = openbox(form, QStringLiteral("reportbox"));
         QVERIFY(box->text().contains(QStringLiteral("goes on")));

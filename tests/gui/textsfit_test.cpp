@@ -14,8 +14,9 @@
 #include <memory>
 #include <string_view>
 
-#include "pet/statistics.h"
 #include "presentation/layout.h"
+#include "presentation/statstexts.h"
+#include "tests/gui/guifixture.h"
 #include "windows/facebutton.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -145,7 +146,7 @@ class TextsFitTest : public QObject {
         const std::vector<pet::PetRecord> records = extremerecords();
         QSet<QString> behaviours;
         for (std::size_t i = 0; i < records.size(); ++i) {
-            pet::PetRecord r = records[i];
+            const guitest::RecordStatistics r(records[i]);
             auto stats = std::make_unique<windows::Form2>(r);
             QCOMPARE(QFontInfo(stats->font()).family(),
                      QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
@@ -155,7 +156,8 @@ class TextsFitTest : public QObject {
                 if (label->objectName() == QLatin1String("lbehaviour")) behaviours << label->text();
             }
             auto* command1 = stats->findChild<QPushButton*>(QStringLiteral("Command1"));
-            for (const char* caption : {pet::kNotOnTopCaption, pet::kOnTopCaption}) {
+            for (const char* caption :
+                 {presentation::kNotOnTopCaption, presentation::kOnTopCaption}) {
                 stats->setontopcaption(QString::fromLatin1(caption));
                 checkbutton(*command1);
             }

@@ -16,6 +16,7 @@
 
 #include "app/form1.h"
 #include "tests/gui/guifixture.h"
+#include "tests/support/controlleraccess.h"
 
 class HiDpiTest : public QObject {
     Q_OBJECT
@@ -32,7 +33,7 @@ class HiDpiTest : public QObject {
 
     void layoutkeepsitslogicalsize() {
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.devicePixelRatioF(), m_ratio);
         QCOMPARE(form.size(), QSize(158, 149));
@@ -61,7 +62,7 @@ class HiDpiTest : public QObject {
     void skinscalessmoothly() {
         if (m_ratio == 1) QSKIP("nothing is scaled at ratio 1");
         app::Form1 form;
-        form.show();
+        form.start();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage source =
@@ -95,13 +96,14 @@ class HiDpiTest : public QObject {
 
     void dotpixelsaresharp() {
         app::Form1 form;
+        form.start();
         // Two dots switched off by dotoffswap, for the third border colour.
-        form.tuvik().dotoffswap(2, 1);
-        form.tuvik().dotoffswap(12, 13);
-        form.show();
+        pet::Tuvik& tuvik = presentation::ControllerTestAccess::tuvik(form.controller());
+        tuvik.dotoffswap(2, 1);
+        tuvik.dotoffswap(12, 13);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const display::DotGrid& grid = form.tuvik().grid();
+        const display::DotGrid& grid = form.controller().grid();
         const QRgb background = form.palette().color(form.backgroundRole()).rgb();
         const double r = m_ratio;
 

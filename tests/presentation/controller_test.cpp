@@ -1,16 +1,22 @@
-// The main window's flow with a fake front end: questions, ticks, saving on every way out,
-// saving once a minute, the start-up report and the on-top toggle.
+// The main window's flow with a fake front end: the program's start, questions, ticks, saving
+// on every way out, saving once a minute, the start-up report, the screen's words and the
+// on-top toggle.
 #include "presentation/controller.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "pet/random.h"
+#include "presentation/screenwords.h"
+#include "presentation/strings.h"
 #include "storage/savefile.h"
+#include "tests/support/bytes.h"
+#include "tests/support/controlleraccess.h"
 #include "tests/support/pets.h"
 #include "tests/support/scratch.h"
 #include "tests/support/testname.h"
@@ -20,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using presentation::Companion;
 using presentation::Controller;
+using presentation::ControllerTestAccess;
 using presentation::Key;
 using presentation::Question;
 
@@ -27,6 +34,11 @@ using presentation::Question;
 struct FakeFront final : presentation::Frontend {
     void repaintdots(const display::DotGrid::ChangeSet& dots) override {
         repainted += static_cast<int>(dots.count());
+    }
+    void screenchanged(const std::string& words) override { said.push_back(words); }
+    void showwindow() override {
+        calls.push_back("show");
+        saidbeforeshow = said.size();
     }
     void startclock() override { clock = true; }
     void stopclock() override { clock = false; }
@@ -48,6 +60,10 @@ struct FakeFront final : presentation::Frontend {
         calls.push_back("inform");
         lasttext = text;
     }
+    void informandwait(const std::string& text) override {
+        calls.push_back("informandwait");
+        lasttext = text;
+    }
     void log(const std::string& line) override {
         calls.push_back("log");
         lasttext = line;
@@ -59,6 +75,7 @@ struct FakeFront final : presentation::Frontend {
     void closecompanion(Companion c) override {
         calls.push_back(c == Companion::Statistics ? "close stats" : "close options");
     }
+    void bringforward() override { calls.push_back("bringforward"); }
     void ontop() override { calls.push_back("ontop"); }
     void notontop() override { calls.push_back("notontop"); }
     void quit(int status) override { calls.push_back("quit " + std::to_string(status)); }
@@ -70,6 +87,8 @@ struct FakeFront final : presentation::Frontend {
     int sounds = 0;
     int repainted = 0;
     std::vector<std::string> calls;
+    std::vector<std::string> said;  // the screen's words, once per change
+    std::size_t saidbeforeshow = 0;
     std::string lasttext;
 };
 
@@ -77,13 +96,22 @@ class ControllerTest : public ::testing::Test {
   protected:
     ControllerTest() : file(dir.file()) {}
 
-    // A program started on this folder (after the file was prepared).
+    // A program started on this folder (after the file was prepared): the start-up sequence
+    // alone, without the folder's lock or a window.
     Controller& start() {
         controller.emplace(front, random, file);
         front.controller = &*controller;
         controller->startup();
         return *controller;
     }
+    // The program's whole start on this folder: its lock, the start-up, the window, the report.
+    Controller& launch() {
+        controller.emplace(front, random, file);
+        front.controller = &*controller;
+        EXPECT_EQ(controller->start(), Controller::Start::Runs);
+        return *controller;
+    }
+    pet::PetRecord& record() { return ControllerTestAccess::record(*controller); }
     // A living pet past its greeting, saved where the program will find it.
     void savedpet(std::int16_t time = 700) {
         pet::PetRecord r = testsupport::livingpet();
@@ -149,7 +177,7 @@ TEST_F(ControllerTest, ExitSavesThenClosesMainStatisticsAndOptions) {
     Controller& c = start();
     c.press(Key::Right);  // opens the options window
     takecalls();
-    c.tuvik().record().mood = 9;
+    record().mood = 9;
     c.letter('x');
     EXPECT_EQ(takecalls(), (std::vector<std::string>{"quit 0", "close stats", "close options"}));
     EXPECT_EQ(ondisk().mood, 9);
@@ -223,7 +251,7 @@ TEST_F(ControllerTest, QuitSignalsSaveOrSayWhyAndNeverAsk) {
 TEST_F(ControllerTest, SessionEndAsksAtMostOnceAndNeverPassesAFailureAsDone) {
     savedpet();
     Controller& c = start();
-    c.tuvik().record().mood = 8;
+    record().mood = 8;
     EXPECT_TRUE(c.sessionending(true));
     EXPECT_EQ(ondisk().mood, 8);
     EXPECT_TRUE(takecalls().empty());
@@ -309,7 +337,7 @@ TEST_F(ControllerTest, RunningPetIsSavedEveryMinuteAndAtDeath) {
     c.tick();
     EXPECT_EQ(ondisk().time, 700 + presentation::kAutosaveTicks);
 
-    c.tuvik().record().age = c.record().lifetime + 1;
+    record().age = c.record().lifetime + 1;
     c.tick();  // the pet dies and the clock stops
     EXPECT_FALSE(front.clock);
     EXPECT_EQ(ondisk().time, c.record().time);
@@ -332,16 +360,148 @@ TEST_F(ControllerTest, FailedAutosaveIsReportedOnceUntilASaveWorks) {
     EXPECT_EQ(takereports(), std::vector<std::string>{"inform"});  // failing again is news
 }
 
-TEST_F(ControllerTest, UnreadableFileIsReportedOnceAfterShowing) {
-    fs::create_directory(file);
+// The program's start: the words are there before the window shows, and a file that could not
+// be read is reported once the window is up.
+TEST_F(ControllerTest, StartReadsThePetShowsTheWindowThenReports) {
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::vector<std::string> calls;
+        std::string words;
+        const char* report;
+    } cases[] = {
+        {"no file", nullptr, {"show"}, "No tuvik yet. Press i for a new one.", nullptr},
+        {"living pet", [this] { savedpet(); }, {"show"}, "Your tuvik is walking.", nullptr},
+        {"unreadable",
+         [this] { blocksaving(); },
+         {"show", "inform"},
+         "No tuvik yet. Press i for a new one.",
+         "without a tuvik"},
+    };
+    for (const auto& k : cases) {
+        if (k.prepare) k.prepare();
+        launch();
+        EXPECT_EQ(takecalls(), k.calls) << k.name;
+        EXPECT_EQ(front.said, std::vector<std::string>{k.words}) << k.name;
+        EXPECT_EQ(front.saidbeforeshow, 1u) << k.name;
+        if (k.report) {
+            EXPECT_NE(front.lasttext.find(k.report), std::string::npos) << k.name;
+        }
+        controller.reset();  // lets the folder go
+        front.said.clear();
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(ControllerTest, SecondToyOnTheFolderSaysSoBringsTheFirstForwardAndQuits) {
+    savedpet();
+    const testsupport::Bytes before = testsupport::readbytes(file);
+    FakeFront firstfront;
+    Controller first(firstfront, random, file);
+    ASSERT_EQ(first.start(), Controller::Start::Runs);
+
+    controller.emplace(front, random, file);
+    EXPECT_EQ(controller->start(), Controller::Start::FolderTaken);
+    EXPECT_EQ(takecalls(),
+              (std::vector<std::string>{"log", "bringforward", "informandwait", "quit 0"}));
+    EXPECT_EQ(front.lasttext, presentation::kFolderTakenReport);
+    EXPECT_EQ(front.lasttext.find("process"), std::string::npos);
+    EXPECT_TRUE(front.said.empty());  // no pet of its own: nothing read, nothing shown
+    EXPECT_FALSE(front.clock);
+    // Whatever reaches it afterwards leaves the first toy's pet alone.
+    controller->tick();
+    controller->press(Key::Exit);
+    EXPECT_TRUE(controller->closerequested());
+    controller->signalled();
+    controller->ending();
+    EXPECT_EQ(testsupport::readbytes(file), before);
+    takecalls();
+
+    first.press(Key::Exit);  // the first toy goes on and saves as before
+    EXPECT_NE(testsupport::readbytes(file), before);
+}
+
+// Every change hands the front end the screen's words once, as they are after the change;
+// what changes nothing on the screen says nothing.
+TEST_F(ControllerTest, ScreenWordsFollowEveryChangeOnce) {
+    savedpet();
     Controller& c = start();
-    EXPECT_FALSE(c.startupstatus().ok());
-    EXPECT_TRUE(takecalls().empty());
-    c.shown();
-    EXPECT_EQ(takecalls(), std::vector<std::string>{"inform"});
-    EXPECT_NE(front.lasttext.find("without a tuvik"), std::string::npos);
-    c.shown();
-    EXPECT_TRUE(takecalls().empty());
+    const auto step = [&](const char* what, auto&& action, std::size_t words) {
+        front.said.clear();
+        action();
+        EXPECT_EQ(front.said.size(), words) << what;
+        if (!front.said.empty()) {
+            EXPECT_EQ(front.said.back(), presentation::screenwords(c.record(), c.clockrunning()))
+                << what;
+        }
+    };
+    step(
+        "tick", [&] { c.tick(); }, 1);
+    step(
+        "R", [&] { c.press(Key::Right); }, 1);
+    step(
+        "L", [&] { c.press(Key::Left); }, 0);
+    step(
+        "on-top toggle", [&] { c.ontoptoggle(); }, 0);
+    step(
+        "i", [&] { c.press(Key::Reset); }, 0);
+    step(
+        "tick during the question", [&] { c.tick(); }, 0);
+    step(
+        "answer No", [&] { c.answer(Question::Reset, false); }, 1);
+    step(
+        "feed", [&] { c.feedclicked(); }, 1);
+    step(
+        "spank", [&] { c.spankclicked(); }, 1);
+    step(
+        "pet", [&] { c.petclicked(); }, 1);
+    step(
+        "i", [&] { c.press(Key::Reset); }, 0);
+    step(
+        "answer Yes", [&] { c.answer(Question::Reset, true); }, 1);
+    EXPECT_EQ(front.said.back(), "A new tuvik is on its way.");
+}
+
+// Spanking and petting can take the exclamation mark away: the words say so at once.
+TEST_F(ControllerTest, SpankAndPetSayTheNewScreenAtOnce) {
+    const struct {
+        const char* name;
+        std::int16_t behaviour, mood;
+        void (Controller::*action)();
+    } cases[] = {{"spank", 0, 5, &Controller::spankclicked},
+                 {"pet", 5, 0, &Controller::petclicked}};
+    for (const auto& k : cases) {
+        savedpet();
+        Controller& c = start();
+        record().behaviour = k.behaviour;
+        record().mood = k.mood;
+        c.tick();
+        EXPECT_EQ(front.said.back(), "Your tuvik is walking. An exclamation mark asks for care.")
+            << k.name;
+        (c.*k.action)();
+        EXPECT_EQ(front.said.back(), "Your tuvik is walking.") << k.name;
+        fs::remove_all(file);
+    }
+}
+
+// A damaged file goes on as far as it reads; the report says where it will be kept, and the
+// minute's save keeps it there before writing the pet over it.
+TEST_F(ControllerTest, DamagedFileIsKeptBeforeTheFirstSave) {
+    savedpet();
+    fs::resize_file(file, storage::kFileSize - 127);  // inside the value of the last record
+    const testsupport::Bytes damaged = testsupport::readbytes(file);
+    Controller& c = launch();
+    EXPECT_TRUE(front.clock);
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"show", "inform"}));
+    const fs::path copy = dir.path() / "ctuvik.dat.damaged";
+    EXPECT_NE(front.lasttext.find("kept as \"" + copy.string() + "\""), std::string::npos)
+        << front.lasttext;
+    EXPECT_FALSE(fs::exists(copy));
+
+    for (int i = 0; i < presentation::kAutosaveTicks; ++i) c.tick();
+    EXPECT_TRUE(takereports().empty());
+    EXPECT_EQ(fs::file_size(file), storage::kFileSize);
+    EXPECT_EQ(testsupport::readbytes(copy), damaged);
 }
 
 TEST_F(ControllerTest, OnTopToggleRestsOnIsontop) {
@@ -353,7 +513,7 @@ TEST_F(ControllerTest, OnTopToggleRestsOnIsontop) {
                  {-1, {"notontop", "ontop"}, {"Not on top", "on top"}}};
     for (const auto& k : cases) {
         Controller& c = start();
-        c.tuvik().record().isontop = k.isontop;
+        record().isontop = k.isontop;
         takecalls();
         std::vector<std::string_view> captions;
         for (int i = 0; i < 2; ++i) captions.push_back(c.ontoptoggle());

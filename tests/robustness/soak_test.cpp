@@ -17,6 +17,8 @@
 
 namespace {
 
+using display::picture;
+
 class QuietHost final : public pet::NullHost {
   public:
     void stopclock() override { ++stops; }
@@ -65,9 +67,9 @@ const std::string& deathpicture() {
         pet::Generator g;
         pet::Tuvik t(host, g);
         t.alldotsoff();
-        t.tuviksleep();
-        t.animatez();
-        t.addcross();
+        t.draw(picture("tuviksleep"));
+        t.draw(picture("animatez"));
+        t.draw(picture("addcross"));
         return testsupport::render(t.grid());
     }();
     return grid;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "presentation/strings.h"
+
 #ifdef TUVIK_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
@@ -77,18 +79,18 @@ QString optionvalue(int argc, char** argv, const QString& name) {
     return {};
 }
 
-// Whether the X server named by -display or DISPLAY accepts a connection.
-bool xdisplayopens(const QString& display) {
+// A connection to the X server named by -display or DISPLAY, held; empty when it refuses one.
+HeldDisplay xdisplayopens(const QString& display) {
 #ifdef TUVIK_HAVE_XCB
     const QByteArray name = display.isEmpty() ? qgetenv("DISPLAY") : display.toLocal8Bit();
-    if (name.isEmpty()) return false;
+    if (name.isEmpty()) return {};
     xcb_connection_t* c = xcb_connect(name.constData(), nullptr);
-    const bool ok = c && !xcb_connection_has_error(c);
+    if (c && !xcb_connection_has_error(c)) return HeldDisplay(c);
     if (c) xcb_disconnect(c);
-    return ok;
+    return {};
 #else
     (void)display;
-    return false;
+    return {};
 #endif
 }
 
@@ -104,10 +106,25 @@ bool waylandsession() {
 
 }  // namespace
 
+HeldDisplay& HeldDisplay::operator=(HeldDisplay&& other) noexcept {
+    if (this != &other) {
+        release();
+        m_connection = std::exchange(other.m_connection, nullptr);
+    }
+    return *this;
+}
+
+void HeldDisplay::release() {
+#ifdef TUVIK_HAVE_XCB
+    if (m_connection) xcb_disconnect(m_connection);
+#endif
+    m_connection = nullptr;
+}
+
 Launch readcommandline(int argc, char** argv) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A virtual pet on the desktop. The pet lives in ctuvik.dat in the working directory."));
+    parser.setApplicationDescription(QString::fromUtf8(presentation::kProgramDescription.data(),
+                                                       presentation::kProgramDescription.size()));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -115,8 +132,8 @@ Launch readcommandline(int argc, char** argv) {
 
     const QString name = programname(argc, argv);
     if (!parser.parse(arguments(argc, argv))) {
-        print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                          .arg(name, parser.errorText()));
+        print(stderr, QString::fromStdString(presentation::commandlineerror(
+                          name.toStdString(), parser.errorText().toStdString())));
         return {false, 2};
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -129,44 +146,45 @@ Launch readcommandline(int argc, char** argv) {
         return {false, 0};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("%1: unexpected argument '%2'\nTry '%1 --help' for more "
-                                     "information.\n")
-                          .arg(name, parser.positionalArguments().constFirst()));
+        print(stderr,
+              QString::fromStdString(presentation::unexpectedargument(
+                  name.toStdString(), parser.positionalArguments().constFirst().toStdString())));
         return {false, 2};
     }
     return {};
 }
 
-std::string choosedisplay(int argc, char** argv) {
+DisplayChoice choosedisplay(int argc, char** argv) {
     const QString display = optionvalue(argc, argv, QStringLiteral("display"));
+    const QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
     QString platform = optionvalue(argc, argv, QStringLiteral("platform"));
     if (platform.isEmpty()) platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (platform.isEmpty()) {
-        if (xdisplayopens(display)) {
+        if (HeldDisplay x = xdisplayopens(display); x) {
             // Also in a Wayland session: on XWayland the window keeps its place and can stay on
             // top, which Wayland does not let a program ask for.
             qputenv("QT_QPA_PLATFORM", "xcb");
-            return {};
+            return {{}, std::move(x)};
         }
         if (waylandsession()) {
             qputenv("QT_QPA_PLATFORM", "wayland");
             return {};
         }
-        const QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-        if (!name.isEmpty()) return "cannot open the X display " + name.toStdString();
-        return "cannot open a display: no X server (DISPLAY) or Wayland compositor "
-               "(WAYLAND_DISPLAY) answers";
+        if (!name.isEmpty()) return {presentation::cannotopenxdisplay(name.toStdString()), {}};
+        return {std::string(presentation::kNoDisplayAnswers), {}};
     }
     // A single platform that needs a server must find it; a list is Qt's to try in turn.
     if (platform.contains(QLatin1Char(';'))) return {};
     const QString plugin = platform.section(QLatin1Char(':'), 0, 0);
-    if (plugin == QLatin1String("xcb") && !xdisplayopens(display)) {
-        const QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-        return name.isEmpty() ? std::string("cannot open a display: DISPLAY is not set")
-                              : "cannot open the X display " + name.toStdString();
+    if (plugin == QLatin1String("xcb")) {
+        HeldDisplay x = xdisplayopens(display);
+        if (x) return {{}, std::move(x)};
+        return {name.isEmpty() ? std::string(presentation::kDisplayNotSet)
+                               : presentation::cannotopenxdisplay(name.toStdString()),
+                {}};
     }
     if (plugin == QLatin1String("wayland") && !waylandsession())
-        return "cannot reach the Wayland compositor";
+        return {std::string(presentation::kNoWaylandCompositor), {}};
     return {};
 }
 

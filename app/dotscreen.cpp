@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "presentation/layout.h"
+#include "presentation/strings.h"
 #include "windows/controls.h"
 
 namespace app {

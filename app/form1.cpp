@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
@@ -72,6 +73,7 @@ Form1::Form1(QWidget* parent)
         auto* shortcut = new QShortcut(QKeySequence(QChar::fromLatin1(key.letter)), this);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     }
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 Form1::~Form1() {
@@ -249,9 +251,24 @@ void Form1::savebeforequit() {
 
 void Form1::sessionending(QSessionManager& manager) {
     const bool caninteract = manager.allowsInteraction();
-    const bool mayend = m_controller.sessionending(caninteract);
-    if (caninteract) manager.release();
-    if (!mayend) manager.cancel();
+    if (!m_controller.sessionending(caninteract)) {
+        // Qt ends an interaction still open after this handler with the cancel; release()
+        // would end it at once as "go on", so the user's No would not stop this logout.
+        manager.cancel();
+    } else if (caninteract) {
+        manager.release();
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // The session manager's Die (and the system's own end of the program elsewhere) reaches
+    // the application as a Quit event, on which Qt would close every window through the
+    // close path and its question. The session's end asks nothing more: end here instead.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+        m_controller.sessionended();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::quitsignal() {

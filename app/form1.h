@@ -80,6 +80,7 @@ class Form1 : public QWidget, public presentation::Frontend {
     void exited();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -22,6 +22,7 @@ constexpr char kKeepProperty[] = "tuvikframehints";
 constexpr std::uint32_t kHintsFunctions = 1u << 0;
 constexpr std::uint32_t kHintsDecorations = 1u << 1;
 constexpr std::uint32_t kFunctionMove = 1u << 2;
+constexpr std::uint32_t kFunctionClose = 1u << 5;
 constexpr std::uint32_t kDecorationBorder = 1u << 1;
 constexpr std::uint32_t kDecorationTitle = 1u << 3;
 
@@ -35,7 +36,8 @@ void writehints(QWidget& window) {
     if (!reply) return;
     const xcb_atom_t atom = reply->atom;
     std::free(reply);
-    const std::array<std::uint32_t, 5> hints = {kHintsFunctions | kHintsDecorations, kFunctionMove,
+    const std::array<std::uint32_t, 5> hints = {kHintsFunctions | kHintsDecorations,
+                                                kFunctionMove | kFunctionClose,
                                                 kDecorationBorder | kDecorationTitle, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window.winId()), atom, atom, 32,

@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
     // Options first: --help and --version need no display and leave the directory alone.
     const app::Launch launch = app::readcommandline(argc, argv);
     if (!launch.run) return launch.status;
-    if (const std::string problem = app::choosedisplay(argc, argv); !problem.empty()) {
-        app::logline(problem);
+    app::DisplayChoice display = app::choosedisplay(argc, argv);
+    if (!display.problem.empty()) {
+        app::logline(display.problem);
         return 1;
     }
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     // sending them in the request itself costs less. (Read when the application starts.)
     qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
+    display.held.release();  // the application's own connection is open now
     QGuiApplication::setDesktopFileName(windows::qtext(presentation::kCommand));
     app::loadresources();
     QApplication::setWindowIcon(QIcon(app::pngpixmap(QStringLiteral(":/virtual-tuvik.png"))));

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "pet/fields.h"
-#include "pet/statistics.h"
 #include "presentation/controller.h"
+#include "presentation/statstexts.h"
+#include "presentation/strings.h"
 #include "storage/savefile.h"
 #include "tests/support/controlleraccess.h"
 
@@ -165,7 +166,7 @@ class Script {
     void key(const std::vector<std::string_view>& w);
     void answer(const std::vector<std::string_view>& w);
     void report(const storage::Status& s) {
-        if (!s.ok()) m_error += s.message() + "\n";
+        if (!s.ok()) m_error += presentation::filemessage(s) + "\n";
     }
     pet::Tuvik& tuvik() { return presentation::ControllerTestAccess::tuvik(m_controller); }
 
@@ -319,7 +320,7 @@ bool Script::run(std::string_view line, std::ostream& out) {
         if (status.ok()) {
             writerecord(out, "saved", saved);
         } else {
-            out << "saved: " << status.message() << '\n';
+            out << "saved: " << presentation::filemessage(status) << '\n';
         }
     } else {
         throw BadLine{"unknown command: " + std::string(cmd)};
@@ -333,7 +334,7 @@ void Script::dump(std::ostream& out) const {
     out << "clock=" << (m_controller.clockrunning() ? "running" : "stopped")
         << " sounds=" << m_front.m_sounds << " refreshes=" << m_front.m_refreshes
         << " options=" << m_front.m_options << " draws_left=" << m_random.queued() << '\n';
-    const pet::StatsTexts s = pet::statstexts(r);
+    const presentation::StatsTexts s = presentation::statstexts(r);
     out << "stats: " << s.age << '|' << s.food << '|' << s.alive << '|' << s.behaviour << '|'
         << s.mood << '\n';
     const display::DotGrid& g = m_controller.grid();

@@ -44,9 +44,16 @@ ExitSave Tuvik::exitsave() {
 }
 
 storage::Status Tuvik::loaddata() {
-    return storage::loaddata(m_record, m_savefile);
+    storage::Status status = storage::loaddata(m_record, m_savefile);
+    m_keepdamaged = status.code == storage::Status::Code::Damaged;
+    return status;
 }
 storage::Status Tuvik::savedata() {
+    if (m_keepdamaged) {
+        storage::Status kept = storage::keepdamaged(m_savefile);
+        if (!kept.ok()) return kept;
+        m_keepdamaged = false;
+    }
     return storage::savedata(m_record, m_savefile);
 }
 

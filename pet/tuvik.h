@@ -62,7 +62,8 @@ class Tuvik {
     void petaction();
     void spankaction();
 
-    // The save file in the pet's directory.
+    // The save file in the pet's directory. A file that loaded as damaged is kept beside it
+    // (storage::keepdamaged) before the first save over it; while that fails, nothing is saved.
     storage::Status loaddata();
     storage::Status savedata();
 
@@ -78,6 +79,7 @@ class Tuvik {
     PetRecord m_record;
     display::DotGrid m_grid;
     bool m_clockrunning = false;
+    bool m_keepdamaged = false;  // the file loaded as damaged and has not been kept yet
 };
 
 }  // namespace pet

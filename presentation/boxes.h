@@ -20,6 +20,7 @@ enum class Box {
     Report,               // something went wrong; nothing waits for the answer
     FolderBusy,           // another toy looks after this folder's pet
     CannotStart,          // the menu's launcher could not prepare the pet's folder
+    SystemFolder,         // started in the Windows or system folder, where no pet lives
 };
 
 enum class BoxIcon { None, Information, Warning, Critical };
@@ -41,7 +42,7 @@ struct BoxLook {
     Modality modality;
 };
 
-inline constexpr std::array<BoxLook, 6> kBoxes = {{
+inline constexpr std::array<BoxLook, 7> kBoxes = {{
     {Box::ResetQuestion, kResetTitle, BoxIcon::None, BoxButtons::YesNo, BoxButton::Yes,
      Modality::Program},
     {Box::QuitUnsavedQuestion, kMainCaption, BoxIcon::Warning, BoxButtons::YesNo, BoxButton::No,
@@ -52,6 +53,8 @@ inline constexpr std::array<BoxLook, 6> kBoxes = {{
     {Box::FolderBusy, kMainCaption, BoxIcon::Information, BoxButtons::Ok, BoxButton::Ok,
      Modality::Alone},
     {Box::CannotStart, kMainCaption, BoxIcon::Critical, BoxButtons::Ok, BoxButton::Ok,
+     Modality::Alone},
+    {Box::SystemFolder, kMainCaption, BoxIcon::Warning, BoxButtons::Ok, BoxButton::Ok,
      Modality::Alone},
 }};
 

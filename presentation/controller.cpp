@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "pet/statistics.h"
+#include "pet/ontop.h"
 #include "presentation/screenwords.h"
+#include "presentation/statstexts.h"
 #include "presentation/strings.h"
 
 namespace presentation {
@@ -18,7 +19,7 @@ Controller::Controller(Frontend& front, pet::RandomSource& random, std::filesyst
 Controller::Start Controller::start() {
     if (!claimfolder()) {
         m_exiting = true;
-        m_front.log(m_lock.message());
+        m_front.log(lockmessage(m_lock));
         m_front.bringforward();
         m_front.informandwait(std::string(kFolderTakenReport));
         m_front.quit(0);
@@ -46,8 +47,8 @@ void Controller::shown() {
     if (!m_startstatus.ok()) m_front.inform(startupreport(m_startstatus, m_tuvik.clockrunning()));
 }
 
-pet::StatsTexts Controller::statstexts() const {
-    return pet::statstexts(m_tuvik.record());
+StatsTexts Controller::statstexts() const {
+    return presentation::statstexts(m_tuvik.record());
 }
 
 bool Controller::keptontop() const {
@@ -101,7 +102,9 @@ bool Controller::letter(char c) {
 
 void Controller::tick() {
     if (busy() || !m_tuvik.clockrunning()) return;
-    m_savedone = false;  // the session that was saved for did not end
+    // The session that was saved for did not end.
+    m_sessionsettled = false;
+    m_sessionsaved = false;
     m_tuvik.clocktick();
     showchanges();
     if (!m_tuvik.clockrunning()) {  // the pet has died: keep it as it ends
@@ -144,13 +147,13 @@ void Controller::petclicked() {
 
 std::string_view Controller::ontoptoggle() {
     if (busy()) return {};
-    const pet::OnTopChange change = pet::ontoptoggle(m_tuvik.record());
-    if (change.ontop) {
+    const bool ontop = pet::ontoptoggle(m_tuvik.record());
+    if (ontop) {
         m_front.ontop();
     } else {
         m_front.notontop();
     }
-    return change.caption;
+    return ontopcaption(ontop);
 }
 
 void Controller::answer(Question question, bool yes) {
@@ -188,6 +191,10 @@ void Controller::finishexit(int status) {
 
 bool Controller::closerequested() {
     if (m_exiting) return true;
+    if (m_sessionsettled) {  // the session is ending: its answer stands, nothing more is asked
+        sessionended();
+        return true;
+    }
     if (m_asking == Question::Reset) {  // an open reset question is answered No
         m_asking = Question::None;
         m_front.withdraw(Question::Reset);
@@ -197,24 +204,35 @@ bool Controller::closerequested() {
 }
 
 bool Controller::sessionending(bool caninteract) {
-    if (m_exiting || m_savedone) return true;
+    if (m_exiting || m_sessionsettled) return true;
     const pet::ExitSave out = exitsave();
-    if (out.status.ok() ||
-        (caninteract && m_front.confirm(endsessionunsavedquestion(out.status)))) {
-        m_savedone = true;
+    m_sessionsaved = out.status.ok();
+    if (m_sessionsaved || (caninteract && m_front.confirm(endsessionunsavedquestion(out.status)))) {
+        m_sessionsettled = true;
         return true;
     }
-    if (!caninteract) m_front.log(out.status.message());
+    if (!caninteract) m_front.log(filemessage(out.status));
     return false;
+}
+
+int Controller::lastsave() {
+    if (m_sessionsaved) return 0;
+    const pet::ExitSave out = exitsave();
+    if (out.status.ok()) return 0;
+    m_front.log(filemessage(out.status));
+    return 1;
+}
+
+void Controller::sessionended() {
+    if (m_exiting) return;
+    finishexit(lastsave());
 }
 
 void Controller::ending() {
     if (m_exiting) return;
     m_exiting = true;
     m_front.stopclock();
-    if (m_savedone) return;
-    const pet::ExitSave out = exitsave();
-    if (!out.status.ok()) m_front.log(out.status.message());
+    lastsave();
 }
 
 void Controller::signalled() {
@@ -225,7 +243,7 @@ void Controller::signalled() {
     m_signalled = true;
     if (m_exiting) return;
     const pet::ExitSave out = exitsave();
-    if (!out.status.ok()) m_front.log(out.status.message());
+    if (!out.status.ok()) m_front.log(filemessage(out.status));
     finishexit(out.status.ok() ? 0 : 1);
 }
 

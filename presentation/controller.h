@@ -30,7 +30,7 @@ class Controller : public StatisticsSource, private pet::Host {
     const display::DotGrid& grid() const { return m_tuvik.grid(); }
     bool clockrunning() const { return m_tuvik.clockrunning(); }
     // StatisticsSource
-    pet::StatsTexts statstexts() const override;
+    StatsTexts statstexts() const override;
     bool keptontop() const override;
 
     // The program's start, in its order: claim the pet's folder (held as long as this
@@ -68,10 +68,15 @@ class Controller : public StatisticsSource, private pet::Host {
     // True when the window may close now.
     bool closerequested();
     // The desktop session is about to end: saves. When the save fails, asks once whether to
-    // end anyway (where the session allows it). True when the session may end.
+    // end anyway (where the session allows it). True when the session may end; the session's
+    // end is then settled, and what ends the program next asks nothing more.
     bool sessionending(bool caninteract);
+    // The session manager ends the program (its Die, whether or not the session's end was
+    // settled): ends now, without asking. Saves unless the session's save worked; what could
+    // not be saved goes to the log and the program ends with status 1.
+    void sessionended();
     // The program is ending and cannot stop it (the session has ended, the application quits):
-    // saves unless that was done or declined; a failure goes to the log.
+    // saves unless the session's save worked; a failure goes to the log.
     void ending();
     // A quit signal (SIGTERM and the like): saves and quits; a failed save goes to the log
     // and ends with status 1. A second signal ends at once with status 1.
@@ -100,6 +105,8 @@ class Controller : public StatisticsSource, private pet::Host {
     bool busy() const { return m_exiting || m_asking != Question::None; }
     void requestexit();
     void finishexit(int status);
+    // Saves unless the session's save worked; a failure goes to the log. The exit status.
+    int lastsave();
     void autosave();
 
     Frontend& m_front;
@@ -110,7 +117,8 @@ class Controller : public StatisticsSource, private pet::Host {
     Question m_asking = Question::None;
     bool m_exiting = false;
     bool m_signalled = false;
-    bool m_savedone = false;          // the session's end saved the pet (or the user let it go)
+    bool m_sessionsettled = false;    // the session is ending: saved, or the user let it go
+    bool m_sessionsaved = false;      // ... and the pet was saved for it
     bool m_autosavereported = false;  // a failed autosave was reported; quiet until one works
     int m_runningticks = 0;
 };

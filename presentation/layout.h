@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "display/dotgrid.h"
-#include "pet/statistics.h"
 #include "presentation/geometry.h"
 #include "presentation/identity.h"
+#include "presentation/statstexts.h"
 
 namespace presentation {
 
@@ -131,8 +131,6 @@ constexpr Colour bordercolour(display::DotLook look) {
 
 // The opening between the panels where the dots show.
 inline constexpr Rect kScreenOpening{49, 39, 59, 56};
-// What a screen reader says the dot screen is; its name is what it shows (screenwords).
-inline constexpr std::string_view kDotScreenDescription = "The toy's dot screen";
 
 // --- the companion windows -------------------------------------------------------------------
 
@@ -152,10 +150,7 @@ struct Control {
 };
 
 inline constexpr std::string_view kStatisticsTitle = "Statistics";
-// What the on-top button does, for assistive technology. Its name is its caption, as seen and
-// spoken; its checked state says whether the toy is kept on top.
-inline constexpr std::string_view kOnTopDescription =
-    "Keeps the toy above all other windows while checked";
+
 inline constexpr Rect kStatisticsClient{0, 0, 330, 247};
 
 enum Form2Control : std::size_t {
@@ -183,7 +178,7 @@ inline constexpr std::array<Control, kForm2Controls> kForm2 = {{
     {"Command1",
      ControlKind::Button,
      {9, 108, 70, 24},
-     pet::kNotOnTopCaption,
+     kNotOnTopCaption,
      kDefaultPoints,
      false,
      Align::Centre,

@@ -45,6 +45,23 @@ constexpr bool focusdot(int x, int y) {
     return (x + y) % 2 == 0;
 }
 
+// Calls dot(x, y) for every drawn pixel of a w × h focus frame's ring, counted from its top-left
+// corner.
+template <class Dot>
+constexpr void focusframe(int w, int h, Dot&& dot) {
+    auto at = [&](int x, int y) {
+        if (focusdot(x, y)) dot(x, y);
+    };
+    for (int x = 0; x < w; ++x) {
+        at(x, 0);
+        at(x, h - 1);
+    }
+    for (int y = 1; y < h - 1; ++y) {
+        at(0, y);
+        at(w - 1, y);
+    }
+}
+
 // The frames of the three windows.
 enum class Frame {
     Tool,       // thin border, small title bar, no title-bar controls, not resizable

@@ -2,7 +2,7 @@
 // the toy is kept on top. The controller answers; the window keeps no reference into the record.
 #pragma once
 
-#include "pet/statistics.h"
+#include "presentation/statstexts.h"
 
 namespace presentation {
 
@@ -10,7 +10,7 @@ class StatisticsSource {
   public:
     virtual ~StatisticsSource() = default;
     // The five texts as the pet record gives them now.
-    virtual pet::StatsTexts statstexts() const = 0;
+    virtual StatsTexts statstexts() const = 0;
     // isontop: the on-top button's checked state.
     virtual bool keptontop() const = 0;
 };

@@ -5,21 +5,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <sys/stat.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-#endif
+#include "storage/platform.h"
 
 namespace storage {
 
@@ -27,62 +17,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string errnotext(int err) {
-    return std::generic_category().message(err);
-}
-
 int lasterrno(int fallback) {
     return errno ? errno : fallback;
 }
 
-Status failure(Status::Code code, const fs::path& file, std::string reason,
-               std::string obstacle = {}) {
-    return Status{code, shownpath(file), std::move(reason), std::move(obstacle)};
+Status failure(Status::Code code, const fs::path& file, int err, std::string obstacle = {}) {
+    Status s;
+    s.code = code;
+    s.path = shownpath(file);
+    s.reason = systemwords(err);
+    s.obstacle = std::move(obstacle);
+    return s;
 }
 
-#ifdef _WIN32
-int errnofromwin(DWORD e) {
-    switch (e) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-            return ENOENT;
-        case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION:
-            return EACCES;
-        case ERROR_FILE_EXISTS:
-        case ERROR_ALREADY_EXISTS:
-            return EEXIST;
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return ENOSPC;
-        case ERROR_WRITE_PROTECT:
-            return EROFS;
-        default:
-            return EIO;
-    }
+// A file that is neither a regular file nor a directory (a device would never end, a pipe
+// would wait for a writer).
+Status notafile(Status::Code code, const fs::path& file, std::string obstacle = {}) {
+    Status s = failure(code, file, 0, std::move(obstacle));
+    s.reason.clear();
+    s.notafile = true;
+    return s;
 }
-#endif
+
+// A stream closed through the calls in use when it goes out of scope.
+struct CloseFile {
+    void operator()(std::FILE* f) const { filecalls().close(f); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+File openfile(const fs::path& path, const char* mode) {
+    errno = 0;
+    return File(filecalls().open(path, mode));
+}
 
 // --- the real calls ----------------------------------------------------------------------
-
-std::FILE* openfile(const fs::path& path, const char* mode) {
-#ifdef _WIN32
-    if (std::strchr(mode, 'x')) {  // the C runtime's fopen may not know "x"
-        const int fd = ::_wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                                _S_IREAD | _S_IWRITE);
-        if (fd < 0) return nullptr;
-        std::FILE* f = ::_fdopen(fd, "wb");
-        if (!f) ::_close(fd);
-        return f;
-    }
-    std::wstring wide;
-    for (const char* c = mode; *c; ++c) wide += static_cast<wchar_t>(*c);
-    return ::_wfopen(path.c_str(), wide.c_str());
-#else
-    return std::fopen(path.c_str(), mode);
-#endif
-}
 
 std::size_t readfrom(void* data, std::size_t size, std::FILE* f) {
     return std::fread(data, 1, size, f);
@@ -95,31 +63,11 @@ std::size_t writeto(const void* data, std::size_t size, std::FILE* f) {
 // Flushes the stream's buffers and asks the system to put the data on the disk.
 int flushtodisk(std::FILE* f) {
     if (std::fflush(f) != 0) return -1;
-#ifdef _WIN32
-    const auto h = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(f)));
-    if (h == INVALID_HANDLE_VALUE || !::FlushFileBuffers(h)) {
-        errno = errnofromwin(::GetLastError());
-        return -1;
-    }
-    return 0;
-#else
-    return ::fsync(::fileno(f)) == 0 ? 0 : -1;
-#endif
+    return syncfile(f);
 }
 
 int closefile(std::FILE* f) {
     return std::fclose(f) == 0 ? 0 : -1;
-}
-
-int renamefile(const fs::path& from, const fs::path& to) {
-#ifdef _WIN32
-    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return 0;
-    errno = errnofromwin(::GetLastError());
-    return -1;
-#else
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
-#endif
 }
 
 int removefile(const fs::path& path) {
@@ -151,43 +99,6 @@ std::vector<std::string> listdir(const fs::path& dir) {
         names.emplace_back(name.begin(), name.end());
     }
     return names;
-}
-
-void syncdirectory(const fs::path& dir) {
-#ifndef _WIN32
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    (void)dir;  // MOVEFILE_WRITE_THROUGH has done it
-#endif
-}
-
-// --- processes ---------------------------------------------------------------------------
-
-unsigned long thisprocess() {
-#ifdef _WIN32
-    return static_cast<unsigned long>(::_getpid());
-#else
-    return static_cast<unsigned long>(::getpid());
-#endif
-}
-
-// False only when the process is surely gone.
-bool processruns(unsigned long pid) {
-#ifdef _WIN32
-    HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
-    if (!h) return ::GetLastError() != ERROR_INVALID_PARAMETER;
-    DWORD code = 0;
-    const bool running = !::GetExitCodeProcess(h, &code) || code == STILL_ACTIVE;
-    ::CloseHandle(h);
-    return running;
-#else
-    if (pid == 0 || pid > static_cast<unsigned long>(INT32_MAX)) return true;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-#endif
 }
 
 std::atomic<unsigned long> g_serial{0};
@@ -273,19 +184,85 @@ int writeall(std::FILE* to, std::span<const std::uint8_t> head, std::FILE* from)
 }
 
 // Flushes to the disk and closes; returns 0 or the errno of the first failure.
-int finish(std::FILE* f, int err) {
+int finish(File f, int err) {
     errno = 0;
-    if (!err && filecalls().flush(f) != 0) err = lasterrno(EIO);
+    if (!err && filecalls().flush(f.get()) != 0) err = lasterrno(EIO);
     errno = 0;
-    if (filecalls().close(f) != 0 && !err) err = lasterrno(EIO);
+    if (filecalls().close(f.release()) != 0 && !err) err = lasterrno(EIO);
     return err;
+}
+
+// Writes head over the start of the file, or (without keeptail) as the whole file; see
+// replacehead.
+Status replace(const fs::path& file, std::span<const std::uint8_t> head, bool keeptail) {
+    const Resolved target = resolve(file);
+    // Through a link, what stands in the way is where it points.
+    const std::string there = target.path == file ? std::string() : shownpath(target.path);
+    const auto fail = [&](int err, std::string obstacle) {
+        return failure(Status::Code::WriteFailed, file, err, std::move(obstacle));
+    };
+    // Where a chain of links cannot be followed, the place is named unless it is the file itself;
+    // a loop has no one place, its reason says it all.
+    if (target.error) return fail(target.error, target.error == ELOOP ? std::string() : there);
+    if (fs::is_directory(target.status)) return fail(EISDIR, there);
+    const bool existed = fs::exists(target.status);
+    if (existed && !fs::is_regular_file(target.status))
+        return notafile(Status::Code::WriteFailed, file, there);
+
+    // The old file's bytes after the records are copied over, so it is opened first.
+    File old;
+    if (existed && keeptail) {
+        old = openfile(target.path, "rb");
+        if (!old) return fail(lasterrno(EACCES), there);
+    }
+
+    removeleftovers(target.path);
+    fs::path temp;
+    File f;
+    constexpr int kTries = 100;
+    for (int i = 0; i < kTries && !f; ++i) {
+        temp = tempname(target.path, thisprocess(), g_serial++);
+        f = openfile(temp, "wbx");
+        if (!f && errno != EEXIST) break;  // a name in use (a leftover, a link): take the next
+    }
+    if (!f) {
+        const int why = lasterrno(EACCES);
+        old.reset();
+        if (!existed || why == EEXIST || !keeptail) {
+            const fs::path dir = target.path.parent_path();
+            return fail(why, shownpath(dir.empty() ? fs::path(".") : dir));
+        }
+        // The directory takes no new file: write the records over the old ones.
+        File inplace = openfile(target.path, "r+b");
+        if (!inplace) return fail(lasterrno(why), there);
+        const int err = writeall(inplace.get(), head, nullptr);
+        if (const int done = finish(std::move(inplace), err)) return fail(done, there);
+        return {};
+    }
+
+    int err = writeall(f.get(), head, old.get());
+    old.reset();
+    err = finish(std::move(f), err);
+    if (err) {
+        filecalls().remove(temp);
+        return fail(err, there);
+    }
+    if (existed) filecalls().setperms(temp, target.status.permissions());
+    errno = 0;
+    if (filecalls().rename(temp, target.path) != 0) {
+        err = lasterrno(EIO);
+        filecalls().remove(temp);
+        return fail(err, there);
+    }
+    filecalls().syncdir(target.path.parent_path());
+    return {};
 }
 
 }  // namespace
 
 FileCalls realfilecalls() {
-    return {openfile,   readfrom,   writeto,    flushtodisk,    closefile, renamefile,
-            removefile, linkstatus, readlinkof, setpermissions, listdir,   syncdirectory};
+    return {opensystemfile, readfrom,   writeto,    flushtodisk,    closefile, renamereplacing,
+            removefile,     linkstatus, readlinkof, setpermissions, listdir,   syncdirectory};
 }
 
 FileCalls& filecalls() {
@@ -302,7 +279,11 @@ std::string shownpath(const fs::path& file) {
 
 fs::path tempname(const fs::path& file, unsigned long process, unsigned long serial) {
     fs::path temp = file;
-    temp += "." + std::to_string(process) + "." + std::to_string(serial) + ".new";
+    for (const std::string& part : {std::to_string(process), std::to_string(serial)}) {
+        temp += ".";
+        temp += part;
+    }
+    temp += ".new";
     return temp;
 }
 
@@ -310,103 +291,37 @@ Status readfile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::siz
                 bool create) {
     bytes.clear();
     const Resolved target = resolve(file);
-    if (target.error) return failure(Status::Code::CannotOpen, file, errnotext(target.error));
-    if (fs::is_directory(target.status))
-        return failure(Status::Code::CannotOpen, file, errnotext(EISDIR));
+    if (target.error) return failure(Status::Code::CannotOpen, file, target.error);
+    if (fs::is_directory(target.status)) return failure(Status::Code::CannotOpen, file, EISDIR);
     if (!fs::exists(target.status)) {
         if (!create) return {};
-        errno = 0;
-        std::FILE* f = filecalls().open(target.path, "ab");
-        if (!f) return failure(Status::Code::CannotOpen, file, errnotext(lasterrno(ENOENT)));
-        filecalls().close(f);
+        File f = openfile(target.path, "ab");
+        if (!f) return failure(Status::Code::CannotOpen, file, lasterrno(ENOENT));
         return {};
     }
-    if (!fs::is_regular_file(target.status))
-        return failure(Status::Code::CannotOpen, file, "not a regular file");
-    errno = 0;
-    std::FILE* f = filecalls().open(target.path, "rb");
-    if (!f) return failure(Status::Code::CannotOpen, file, errnotext(lasterrno(EACCES)));
+    if (!fs::is_regular_file(target.status)) return notafile(Status::Code::CannotOpen, file);
+    File f = openfile(target.path, "rb");
+    if (!f) return failure(Status::Code::CannotOpen, file, lasterrno(EACCES));
     std::uint8_t chunk[4096];
     while (bytes.size() < maxbytes) {
         const std::size_t want = std::min(sizeof chunk, maxbytes - bytes.size());
-        const std::size_t got = filecalls().read(chunk, want, f);
+        const std::size_t got = filecalls().read(chunk, want, f.get());
         bytes.insert(bytes.end(), chunk, chunk + got);
         if (got < want) break;
     }
-    const bool bad = std::ferror(f) != 0;
+    const bool bad = std::ferror(f.get()) != 0;
     const int err = errno;
-    filecalls().close(f);
-    if (bad) return failure(Status::Code::ReadFailed, file, errnotext(err ? err : EIO));
+    f.reset();
+    if (bad) return failure(Status::Code::ReadFailed, file, err ? err : EIO);
     return {};
 }
 
 Status replacehead(const fs::path& file, std::span<const std::uint8_t> head) {
-    const Resolved target = resolve(file);
-    // Through a link, what stands in the way is where it points.
-    const std::string there = target.path == file ? std::string() : shownpath(target.path);
-    const auto fail = [&](int err, std::string obstacle) {
-        return failure(Status::Code::WriteFailed, file, errnotext(err), std::move(obstacle));
-    };
-    if (target.error) return fail(target.error, shownpath(target.path));
-    if (fs::is_directory(target.status)) return fail(EISDIR, there);
-    const bool existed = fs::exists(target.status);
-    if (existed && !fs::is_regular_file(target.status))
-        return failure(Status::Code::WriteFailed, file, "not a regular file", there);
+    return replace(file, head, /*keeptail=*/true);
+}
 
-    // The old file's bytes after the records are copied over, so it is opened first.
-    std::FILE* old = nullptr;
-    if (existed) {
-        errno = 0;
-        old = filecalls().open(target.path, "rb");
-        if (!old) return fail(lasterrno(EACCES), there);
-    }
-    const auto closeold = [&] {
-        if (old) filecalls().close(old);
-        old = nullptr;
-    };
-
-    removeleftovers(target.path);
-    fs::path temp;
-    std::FILE* f = nullptr;
-    constexpr int kTries = 100;
-    for (int i = 0; i < kTries && !f; ++i) {
-        temp = tempname(target.path, thisprocess(), g_serial++);
-        errno = 0;
-        f = filecalls().open(temp, "wbx");
-        if (!f && errno != EEXIST) break;  // a name in use (a leftover, a link): take the next
-    }
-    if (!f) {
-        const int why = lasterrno(EACCES);
-        closeold();
-        if (!existed || why == EEXIST) {
-            const fs::path dir = target.path.parent_path();
-            return fail(why, shownpath(dir.empty() ? fs::path(".") : dir));
-        }
-        // The directory takes no new file: write the records over the old ones.
-        errno = 0;
-        std::FILE* inplace = filecalls().open(target.path, "r+b");
-        if (!inplace) return fail(lasterrno(why), there);
-        if (const int err = finish(inplace, writeall(inplace, head, nullptr)))
-            return fail(err, there);
-        return {};
-    }
-
-    int err = writeall(f, head, old);
-    closeold();
-    err = finish(f, err);
-    if (err) {
-        filecalls().remove(temp);
-        return fail(err, there);
-    }
-    if (existed) filecalls().setperms(temp, target.status.permissions());
-    errno = 0;
-    if (filecalls().rename(temp, target.path) != 0) {
-        err = lasterrno(EIO);
-        filecalls().remove(temp);
-        return fail(err, there);
-    }
-    filecalls().syncdir(target.path.parent_path());
-    return {};
+Status replacefile(const fs::path& file, std::span<const std::uint8_t> bytes) {
+    return replace(file, bytes, /*keeptail=*/false);
 }
 
 }  // namespace storage

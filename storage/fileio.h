@@ -15,9 +15,9 @@
 namespace storage {
 
 // The platform calls that reading and replacing the file go through. The program always uses
-// the real ones; a test may point single members elsewhere to make a call fail at a chosen
-// moment (and puts them back afterwards), or swap in a whole file system held in memory. A
-// failing call sets errno as the real one does.
+// the real ones (platform.h has the parts that differ between systems); a test may point single
+// members elsewhere to make a call fail at a chosen moment (and puts them back afterwards), or
+// swap in a whole file system held in memory. A failing call sets errno as the real one does.
 struct FileCalls {
     // fopen; an "x" in the mode creates the file exclusively (failing with EEXIST) everywhere.
     std::FILE* (*open)(const std::filesystem::path& path, const char* mode);
@@ -54,6 +54,9 @@ Status readfile(const std::filesystem::path& file, std::vector<std::uint8_t>& by
 // created); the link stays. Where the directory takes no new file but the file itself is
 // writable, the head is rewritten in place.
 Status replacehead(const std::filesystem::path& file, std::span<const std::uint8_t> head);
+
+// Replaces the file whole with bytes, the same crash-safe way (a link is followed likewise).
+Status replacefile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
 // The name of a save's new file beside the file: "<name>.<process>.<serial>.new".
 std::filesystem::path tempname(const std::filesystem::path& file, unsigned long process,

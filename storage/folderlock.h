@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "storage/lockfile.h"
+
 namespace storage {
 
 inline constexpr char kLockFileName[] = ".ctuvik.lock";
@@ -34,13 +36,11 @@ class FolderLock {
     bool held() const { return m_state == State::Held; }
     // The process that holds the lock when Busy and it wrote its number; 0 when unknown.
     unsigned long owner() const { return m_owner; }
-    // The lock file, as the user should see it.
+    // The folder and the lock file, as the user should see them.
+    const std::string& folder() const { return m_folder; }
     const std::string& path() const { return m_path; }
     // The system's words when ReadOnly or Failed.
     const std::string& reason() const { return m_reason; }
-    // One sentence for the user, e.g. "The pet in ... is already open in another program
-    // (process 1234)."; empty when Held or Released.
-    std::string message() const;
 
     void release();
 
@@ -50,11 +50,7 @@ class FolderLock {
     std::string m_folder;
     std::string m_path;
     std::string m_reason;
-#ifdef _WIN32
-    void* m_handle = nullptr;
-#else
-    int m_fd = -1;
-#endif
+    LockFile m_file;
 };
 
 }  // namespace storage

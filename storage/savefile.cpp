@@ -1,6 +1,7 @@
 #include "storage/savefile.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "storage/fileio.h"
 
@@ -58,44 +59,21 @@ void write(std::span<std::uint8_t> out, const Slot& s, const pet::PetRecord& r) 
 
 }  // namespace
 
-std::string Status::message() const {
-    switch (code) {
-        case Code::Ok:
-            return {};
-        case Code::CannotOpen:
-            return "Could not open the pet file \"" + path + "\": " + reason;
-        case Code::ReadFailed:
-            return "Could not read the pet file \"" + path + "\": " + reason;
-        case Code::WriteFailed:
-            return "Could not save the pet to \"" + path +
-                   "\": " + (obstacle.empty() ? "" : "\"" + obstacle + "\": ") + reason;
-        case Code::Damaged:
-            return "The pet file \"" + path + "\" is damaged (" + reason +
-                   "); the pet was loaded as far as it could be read.";
-    }
-    return {};
-}
-
 void decode(std::span<const std::uint8_t> b, pet::PetRecord& r) {
     for (const Slot& s : kLayout)
         if (s.use != Use::WriteOnly) read(b, s, r);
 }
 
-std::string damage(std::span<const std::uint8_t> b) {
+Damage damage(std::span<const std::uint8_t> b) {
     const std::size_t size = b.size();
     for (const Slot& s : kLayout) {
         const std::size_t start = s.offset();
         if (size <= start) break;
-        if (size < start + s.readwidth())
-            return "the file ends inside the value of record " + std::to_string(s.record);
+        if (size < start + s.readwidth()) return {Damage::Kind::ValueCut, s.record};
         if (!s.field.text || s.use == Use::WriteOnly) continue;
         const std::size_t length = readle(b, start, 2);
-        if (length > kMaxText)
-            return "the text in record " + std::to_string(s.record) + " claims " +
-                   std::to_string(length) + " bytes, more than its record holds";
-        if (size < start + 2 + length)
-            return "the text in record " + std::to_string(s.record) +
-                   " runs past the end of the file";
+        if (length > kMaxText) return {Damage::Kind::TextTooLong, s.record, length};
+        if (size < start + 2 + length) return {Damage::Kind::TextPastEnd, s.record};
     }
     return {};
 }
@@ -120,13 +98,34 @@ Status loaddata(pet::PetRecord& r, const std::filesystem::path& file) {
     Status s = readfile(file, bytes, kFileSize, /*create=*/true);
     if (!s.ok()) return s;
     decode(bytes, r);
-    if (std::string what = damage(bytes); !what.empty())
-        return Status{Status::Code::Damaged, shownpath(file), std::move(what), {}};
+    if (const Damage what = damage(bytes); what.any()) {
+        s.code = Status::Code::Damaged;
+        s.path = shownpath(file);
+        s.damage = what;
+    }
     return s;
 }
 
 Status savedata(const pet::PetRecord& r, const std::filesystem::path& file) {
     return replacehead(file, encoderecords(r));
+}
+
+std::filesystem::path damagedcopy(const std::filesystem::path& file) {
+    std::filesystem::path copy = file;
+    copy += kDamagedSuffix;
+    return copy;
+}
+
+Status keepdamaged(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> bytes;
+    const std::filesystem::path copy = damagedcopy(file);
+    Status s = readfile(file, bytes, SIZE_MAX, /*create=*/false);
+    if (s.ok()) s = replacefile(copy, bytes);
+    if (!s.ok()) {
+        s.code = Status::Code::CopyFailed;
+        s.path = shownpath(copy);
+    }
+    return s;
 }
 
 }  // namespace storage

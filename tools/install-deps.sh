@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file fakeroot man-db
   # the tests under a real X server: the program as a process, window manager hints, and the
   # tree a screen reader reads
-  xvfb xdotool openbox x11-utils dbus at-spi2-core python3-pyatspi
+  xvfb xdotool openbox icewm x11-utils dbus at-spi2-core python3-pyatspi
 )
 # Extra packages named on the command line (e.g. by tools/test-portable.sh) are checked too.
 packages+=("$@")

@@ -110,5 +110,13 @@ if tail -n +19 "$work/life1.native.out" | grep -q 'Sorry, your tuvik died!'; the
 tail -n 17 "$work/life2.native.out" | grep -q '^clock=stopped' || fail "life2: the clock still runs at the end"
 [ "$(wc -c <"$work/native/ctuvik.dat")" = 2176 ] || fail "ctuvik.dat is not 17 records long"
 
+# Each system words its own errors: a pet file that is a folder cannot be saved over, and the
+# Windows driver says so in Windows' words ("Access is denied.", under Wine "Access denied."),
+# not the C library's ("Is a directory").
+mkdir -p "$work/words/ctuvik.dat"
+(cd "$work/words" && printf 'set time 100\nkey X\n' | "$wine" "$windows" >/dev/null 2>"$work/words.err") || true
+grep -Eq '": Access (is )?denied\.' "$work/words.err" ||
+  fail "a failed save on Windows is not in Windows' words: $(tr -d '\r' <"$work/words.err")"
+
 if [ "$failed" = 0 ]; then echo "portable: native and Windows drivers agree"; fi
 exit "$failed"

@@ -30,9 +30,13 @@ fi
 for f in "$exe" "$driver" "$setup"; do
   [ -n "$f" ] && [ -f "$f" ] || { echo "test-windows: missing ${f:-the installer (dist/windows/VirtualTuvik-*-setup.exe)}" >&2; exit 2; }
 done
+# The installer's version, from its name or the project's; the test packs the next one itself.
+version=$(basename "$setup" | sed -n 's/^VirtualTuvik-\([0-9.]*\)-setup\.exe$/\1/p')
+[ -n "$version" ] || version=$(sed -n 's/^project(VirtualTuvik VERSION \([0-9][0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+next="${version%.*}.$(( ${version##*.} + 1 ))"
 
 "$top/tools/install-deps.sh" wine64 xvfb openbox xdotool x11-utils imagemagick fonts-wine \
-  alsa-utils g++-mingw-w64-x86-64-posix
+  alsa-utils g++-mingw-w64-x86-64-posix python3 nsis osslsigncode openssl
 
 wine=""
 for w in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
@@ -80,10 +84,11 @@ reg_key_gone() { ! "$wine" reg query "$1" >/dev/null 2>&1; }
 
 # --- The display, the window manager, Wine ------------------------------------------------------
 
-xvfb_pid="" openbox_pid="" program_pid=""
+xvfb_pid="" openbox_pid="" program_pid="" broken=()
 cleanup() {
   set +e
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ ${#broken[@]} = 0 ] || mend_save
   # Only this prefix's wineserver (WINEPREFIX names it).
   "$wineserver" -k 2>/dev/null
   [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
@@ -293,7 +298,7 @@ acc_is() {
 }
 wm_state_has_above() { xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'; }
 wm_state_lacks_above() { ! wm_state_has_above; }
-child_text_is() { probe texts "$1" | cut -d'|' -f2- | sed 's/&//g' | grep -Fxq -- "$2"; }
+child_text_is() { probe texts "$1" | cut -d'|' -f2- | sed 's/&//g' | grep -Fx -- "$2" >/dev/null; }
 
 # --- Save files for the cases, written by the driver ----------------------------------------
 
@@ -539,6 +544,52 @@ if TUVIK_TICK_MS=100 start "$dir"; then
   finish
 fi
 
+echo "== sound files no player decodes: the built-in copy plays instead"
+# The file plugin writes the samples as they are played; the built-in copy is 16-bit PCM, which
+# reaches it unchanged: its data chunk is what must arrive.
+builtin_samples="$run/builtin.raw"
+tail -c +45 "$top/assets/sound1.mus" >"$builtin_samples"
+le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
+le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
+# extensible FILE CHANNELS RATE BITS SUBFORMAT: a twentieth of a second of noise in a WAVE file
+# tagged extensible, whose sub-format tag is SUBFORMAT (6: A-law), or "none" for no extension.
+extensible() {
+  local ch=$2 rate=$3 bits=$4 sub=$5 align n fmtsize=40
+  align=$((ch * bits / 8))
+  n=$((rate / 20 * align))
+  [ "$sub" != none ] || fmtsize=16
+  {
+    printf 'RIFF'; le32 $((4 + 8 + fmtsize + 8 + n)); printf 'WAVEfmt '; le32 $fmtsize
+    le16 65534; le16 "$ch"; le32 "$rate"; le32 $((rate * align)); le16 $align; le16 "$bits"
+    if [ "$sub" != none ]; then
+      le16 22; le16 "$bits"; le32 0; le16 "$sub"
+      printf '\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71'
+    fi
+    printf 'data'; le32 $n
+    head -c $n /dev/urandom
+  } >"$1"
+}
+builtin_arrived() { [ -s "$sound" ] && tail -c "$(stat -c %s "$builtin_samples")" "$sound" | cmp -s - "$builtin_samples"; }
+dir=$(fresh badsound)
+if start "$dir"; then
+  for bad in "none 2 44100 16 without its extension" "6 1 8000 8 with the A-law sub-format"; do
+    read -r sub ch rate bits what <<<"$bad"
+    extensible "$dir/sound1.mus" "$ch" "$rate" "$bits" "$sub"
+    : >"$sound"
+    press i
+    if poll 10 window_shown "Reset tuvik?"; then
+      probe click "Reset tuvik?" "Yes"
+      poll 10 window_gone "Reset tuvik?" || fail "Yes did not close the question"
+      if poll 10 builtin_arrived; then
+        note "sound: a file tagged extensible $what: the built-in copy reached ALSA"
+      else fail "sound: a file tagged extensible $what: not the built-in copy but $(stat -c %s "$sound") bytes reached ALSA"; fi
+    else fail "i did not ask \"Reset tuvik?\""; fi
+  done
+  press x
+  poll 10 window_gone "$main_title" || fail "X did not close the main window"
+  finish
+fi
+
 echo "== one look: the three windows of both programs, pixel by pixel"
 # The Qt program beside the driver's build (or TUVIK_QT_PROGRAM) shows the same states on the
 # same display: a walking pet whose clock does not tick, its statistics, the options window
@@ -627,9 +678,18 @@ fi
 
 echo "== a second toy on the same folder is told so and leaves the pet alone"
 dir=$(fresh second "$run/walk.dat")
-titled() { xdotool search --onlyvisible --name "$(title_regex "$main_title")" 2>/dev/null; }
+titled() { xdotool search --onlyvisible --name "$(title_regex "$main_title")" 2>/dev/null || true; }
 two_titled() { [ "$(titled | wc -l)" -ge 2 ]; }
 if start "$dir"; then
+  # The lock file is hidden. Wine keeps a file's DOS attributes in an extended attribute (and
+  # shows every dot file as hidden, so asking through Wine would prove nothing).
+  lockattr=$(python3 -c 'import os, sys; print(os.getxattr(sys.argv[1], "user.DOSATTRIB").decode())' \
+    "$dir/.ctuvik.lock" 2>/dev/null || true)
+  if [[ "$lockattr" =~ ^0x[0-9a-fA-F]+$ ]] && (( lockattr & 2 )); then
+    note "the lock file is hidden (DOS attributes $lockattr)"
+  else
+    fail "the lock file .ctuvik.lock is not hidden (DOS attributes '$lockattr')"
+  fi
   cp "$dir/ctuvik.dat" "$run/second.before"
   (cd "$dir" && exec "$wine" "$exe") >"$run/second.log" 2>&1 &
   second_pid=$!
@@ -652,25 +712,103 @@ if start "$dir"; then
   file_size_is "$dir/ctuvik.dat" 2176 || fail "the first toy did not save at X"
 fi
 
-echo "== the installer: silent install, the shortcut, the uninstaller"
+echo "== started in the Windows folder or the system folder: a box, status 1, nothing written"
+# As Windows does when a shortcut's folder cannot be entered. The first start comes from the
+# Unix side (Wine names the folder as it is stored), the second through start /d, in capitals.
 winvar() { "$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+windir_w=$(winvar WINDIR)
+windir=$("$wine" winepath -u "$windir_w" 2>/dev/null)
+sysdir=$("$wine" winepath -u "$windir_w\\system32" 2>/dev/null)
+sysdir_caps=$(printf '%s\\SYSTEM32' "$windir_w" | tr '[:lower:]' '[:upper:]')
+for how in windows system32; do
+  rm -f "$windir/ctuvik.dat" "$windir/.ctuvik.lock" "$sysdir/ctuvik.dat" "$sysdir/.ctuvik.lock"
+  if [ $how = windows ]; then
+    where=$windir_w
+    (cd "$windir" && exec "$wine" "$exe") >"$run/sysfolder.log" 2>&1 &
+  else
+    where=$sysdir_caps
+    "$wine" start /wait /d "$sysdir_caps" "$("$wine" winepath -w "$exe" 2>/dev/null)" >"$run/sysfolder.log" 2>&1 &
+  fi
+  folder_pid=$!
+  if poll 20 window_shown "$main_title"; then
+    texts=$(probe texts "$main_title" | cut -d'|' -f2- || true)
+    if grep -Fiq "started in $where," <<<"$texts" && grep -Fq "lives in the folder the toy is started in" <<<"$texts"; then
+      note "$how: the box says where it was started ($where) and where the pet lives"
+    else
+      fail "$how: the window that appeared is not the box about the folder; it shows:"
+      sed 's/^/    /' <<<"$texts" >&2
+    fi
+    probe click "$main_title" "OK" || true
+  else fail "$how: no box appeared"; fi
+  if poll 10 process_ended "$folder_pid"; then
+    folder_status=0
+    wait "$folder_pid" || folder_status=$?
+    [ "$folder_status" = 1 ] || fail "$how: exit status $folder_status, not 1"
+  else
+    fail "$how: the program did not end after its box"
+    kill "$folder_pid" 2>/dev/null || true
+  fi
+  for f in "$windir/ctuvik.dat" "$windir/.ctuvik.lock" "$sysdir/ctuvik.dat" "$sysdir/.ctuvik.lock"; do
+    [ ! -e "$f" ] || fail "$how: the program wrote $f"
+  done
+done
+
+echo "== the installer: silent install, the shortcut"
 appdata=$(winvar APPDATA) localappdata=$(winvar LOCALAPPDATA) startmenu="$(winvar APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
 datadir_w="$appdata\\Virtual Tuvik" instdir_w="$localappdata\\Programs\\Virtual Tuvik"
 datadir=$("$wine" winepath -u "$datadir_w" 2>/dev/null) instdir=$("$wine" winepath -u "$instdir_w" 2>/dev/null)
 lnk_w="$startmenu\\Virtual Tuvik.lnk"
 lnk=$("$wine" winepath -u "$lnk_w" 2>/dev/null)
 uninstkey='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VirtualTuvik'
+# The setup's boxes and first page carry this title; later pages add a space, their empty subtitle.
+setup_title="Virtual Tuvik Setup" pages_title="Virtual Tuvik Setup "
 rm -rf "$datadir" "$instdir" "$lnk"
 "$wine" reg delete "$uninstkey" /f >/dev/null 2>&1 || true
+
+# runsetup EXE ARGS...: runs an installer or uninstaller to its end; $status is its exit status.
+runsetup() { status=0; "$wine" "$@" >/dev/null 2>&1 || status=$?; }
+# uninstall_inplace: the uninstaller run where it lies (NSIS's _?=), which waits and returns its
+# status; _?= must come unquoted, so it goes through a batch file.
+# uninstall_inplace [ARG]: so, silently or (ARG "-") through its pages, in the background,
+# $setup_pid then being the run to wait for.
+uninstall_inplace() {
+  local silent="/S "
+  [ "${1:-}" != - ] || silent=""
+  printf '"%s\\uninstall.exe" %s_?=%s\r\nexit /b %%errorlevel%%\r\n' "$instdir_w" "$silent" "$instdir_w" >"$run/uninstall.bat"
+  if [ -n "$silent" ]; then
+    runsetup cmd /c "$("$wine" winepath -w "$run/uninstall.bat" 2>/dev/null)"
+  else
+    "$wine" cmd /c "$("$wine" winepath -w "$run/uninstall.bat" 2>/dev/null)" >/dev/null 2>&1 &
+    setup_pid=$!
+  fi
+}
+# installed: what an install leaves (the program's folder, the shortcut, the installed-programs
+# entry), to tell that a run changed nothing; pet: the pet's folder.
+pet() { (cd "$datadir" 2>/dev/null && find . -type f ! -name .ctuvik.lock -exec md5sum {} + | sort -k 2); }
+installed() {
+  (cd "$instdir" 2>/dev/null && find . -type f -exec md5sum {} + | sort -k 2)
+  [ ! -f "$lnk" ] || md5sum <"$lnk"
+  "$wine" reg query "$uninstkey" 2>/dev/null | tr -d '\r' | sort
+}
+# ondisk: the program's folder and the pet's folder, for the log.
+ondisk() {
+  printf 'program folder: %s; pet folder: %s' "$(ls -A "$instdir" 2>/dev/null | tr '\n' ' ')" \
+    "$(ls -A "$datadir" 2>/dev/null | grep -vx .ctuvik.lock | tr '\n' ' ')"
+}
+entry() { "$wine" reg query "$uninstkey" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
+
 t0=$(now_ms)
-"$wine" "$setup" /S >/dev/null 2>&1 || fail "setup /S exited with status $?"
-note "silent install: $(( $(now_ms) - t0 )) ms"
+runsetup "$setup" /S
+note "silent install of $version: status $status in $(( $(now_ms) - t0 )) ms; setup $(stat -c %s "$setup") bytes"
+[ "$status" = 0 ] || fail "setup /S exited with status $status"
 for f in "$instdir/virtual-tuvik.exe" "$instdir/uninstall.exe" "$datadir/sound1.mus" "$lnk"; do
   [ -f "$f" ] || fail "after the install $f is missing"
 done
 cmp -s "$instdir/virtual-tuvik.exe" "$exe" || fail "the installed program is not $exe"
-"$wine" reg query "$uninstkey" /v DisplayName 2>/dev/null | grep -q 'Virtual Tuvik' ||
-  fail "no entry \"Virtual Tuvik\" in the installed-programs list ($uninstkey)"
+for v in "DisplayName=Virtual Tuvik" "DisplayVersion=$version" "URLInfoAbout=https://www.tuvikworks.example/" \
+  "DisplayIcon=\"$instdir_w\\virtual-tuvik.exe\",0"; do
+  [ "$(entry "${v%%=*}")" = "${v#*=}" ] || fail "installed-programs entry: ${v%%=*} is '$(entry "${v%%=*}")', not '${v#*=}'"
+done
 mapfile -t link < <(probe link "$lnk_w")
 if [ "${link[0]:-}" = "$instdir_w\\virtual-tuvik.exe" ] && [ "${link[1]:-}" = "$datadir_w" ]; then
   note "shortcut: ${link[0]}, started in ${link[1]}"
@@ -691,17 +829,267 @@ if poll 20 window_shown "$main_title"; then
     note "the shortcut's program keeps its pet in $datadir_w"
   else fail "the program started from the shortcut did not save ctuvik.dat in $datadir_w"; fi
 else fail "the shortcut did not start the program"; fi
-cp "$datadir/ctuvik.dat" "$run/installed-pet.dat" 2>/dev/null || true
-"$wine" "$instdir_w\\uninstall.exe" /S >/dev/null 2>&1 || true
+
+# toy_from_shortcut DAT: the installed toy started from the shortcut on a copy of DAT; $main is
+# its window, told apart from any other toy's.
+new_toy() {
+  local id
+  for id in $(titled); do grep -qx -- "$id" <<<"$1" || { main=$id; return 0; }; done
+  return 1
+}
+toy_from_shortcut() {
+  local others
+  others=$(titled)
+  cp "$1" "$datadir/ctuvik.dat"
+  "$wine" start "$lnk_w" >/dev/null 2>&1 || true
+  poll 20 new_toy "$others" || { fail "the shortcut did not start the program"; return 1; }
+  # Some life before anything closes it: the legs move at every tick.
+  expect_screen "the walking pet" 5 "$run/walk.frames" || return 1
+  grep -Fxv -- "$shown_grid" "$run/walk.frames" >"$run/walk.moved"
+  expect_screen "the walking pet, a step later" 5 "$run/walk.moved"
+}
+toy_open() { titled | grep -x -- "$1" >/dev/null; }
+toy_closed() { ! toy_open "$1"; }
+# closed_and_saved WINDOW DAT: the toy of WINDOW has closed and saved the pet it was started on.
+closed_and_saved() {
+  if ! poll 10 toy_closed "$1"; then
+    fail "$2: the toy from the program's folder is still open"
+  elif ! poll 10 file_size_is "$datadir/ctuvik.dat" 2176 || ! replay "$3" "$datadir/ctuvik.dat" "" ||
+    [ "$(savedtime "$datadir/ctuvik.dat")" -le "$(savedtime "$3")" ]; then
+    fail "$2: ctuvik.dat (time $(savedtime "$datadir/ctuvik.dat")) is not the pet as saved at the close"
+  fi
+}
+
+echo "== a later version ($next), signed with a throw-away certificate"
+cert="$run/cert"
+mkdir -p "$cert" "$run/next"
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$cert/key.pem" -out "$cert/cert.pem" -days 2 \
+  -subj "/CN=Virtual Tuvik test signing" -addext "extendedKeyUsage=codeSigning" 2>/dev/null
+openssl pkcs12 -export -out "$cert/cert.p12" -inkey "$cert/key.pem" -in "$cert/cert.pem" -passout pass:throwaway
+exe_next="$run/next/virtual-tuvik.exe" setup_next="$run/next/VirtualTuvik-$next-setup.exe"
+cp "$exe" "$exe_next"
+t0=$(now_ms)
+if ! TUVIK_SIGN_PKCS12="$cert/cert.p12" TUVIK_SIGN_PASSWORD=throwaway "$top/tools/sign-windows.sh" "$exe_next" >/dev/null ||
+  ! TUVIK_SIGN_PKCS12="$cert/cert.p12" TUVIK_SIGN_PASSWORD=throwaway "$top/tools/make-setup.sh" "$exe_next" "$setup_next" "$next" >/dev/null; then
+  fail "could not sign and pack $next"
+fi
+note "signed $next setup: $(stat -c %s "$setup_next") bytes in $(( $(now_ms) - t0 )) ms"
+signed() { osslsigncode verify -CAfile "$cert/cert.pem" -in "$1" >/dev/null 2>&1; }
+signed "$setup" && fail "the unsigned build's setup carries a signature that verifies"
+
+echo "== update to $next, silent, while the toy runs; a portable toy elsewhere is left alone"
+portable=$(fresh portable)
+cp "$exe" "$portable/virtual-tuvik.exe"
+(cd "$portable" && exec "$wine" "$portable/virtual-tuvik.exe") >"$run/portable.log" 2>&1 &
+program_pid=$!
+poll 20 window_shown "$main_title" || fail "the portable toy did not start"
+portable_main=$(window_id "$main_title")
+printf 'RIFF\0\0\0\0WAVE my own sound' >"$datadir/sound1.mus"
+cp "$datadir/sound1.mus" "$run/own-sound.mus"
+old_uninstaller=$(md5sum <"$instdir/uninstall.exe")
+if toy_from_shortcut "$run/walk.dat"; then
+  runsetup "$setup_next" /S
+  note "update $version -> $next /S: status $status; $(ondisk)"
+  [ "$status" = 0 ] || fail "update /S exited with status $status"
+  closed_and_saved "$main" "update" "$run/walk.dat"
+fi
+cmp -s "$datadir/sound1.mus" "$run/own-sound.mus" || fail "update: the user's sound1.mus was replaced"
+cmp -s "$instdir/virtual-tuvik.exe" "$exe_next" || fail "update: the program was not replaced"
+[ "$(md5sum <"$instdir/uninstall.exe")" != "$old_uninstaller" ] || fail "update: the uninstaller was not replaced"
+[ "$(ls -A "$instdir" | tr '\n' ' ')" = "sound1.mus uninstall.exe virtual-tuvik.exe " ] ||
+  fail "update: the program's folder holds $(ls -A "$instdir" | tr '\n' ' ')"
+[ "$(entry DisplayVersion)" = "$next" ] || fail "update: the entry says version $(entry DisplayVersion)"
+for f in "$instdir/virtual-tuvik.exe" "$instdir/uninstall.exe" "$setup_next"; do
+  if signed "$f"; then note "signature verifies: $(basename "$f")"; else fail "no valid signature on $f"; fi
+done
+if toy_open "$portable_main" && ! process_ended "$program_pid"; then
+  note "the portable toy in $portable runs on"
+  main=$portable_main
+  press x
+  finish
+else fail "the update closed the portable toy"; fi
+
+echo "== $version over $next: refused when silent, asked first otherwise"
+before=$(installed; pet)
+runsetup "$setup" /S
+note "$version over $next /S: status $status"
+[ "$status" = 4 ] || fail "an older version over a newer one: /S status $status, not 4"
+"$wine" "$setup" >/dev/null 2>&1 &
+setup_pid=$!
+if poll 20 child_text_is "$setup_title" "No"; then
+  probe texts "$setup_title" | grep "Replace it with the older $version?" >/dev/null ||
+    fail "the downgrade question reads: $(probe texts "$setup_title" | cut -d'|' -f2- | tr '\n' ' ')"
+  probe click "$setup_title" "No"
+else fail "the older setup did not ask before replacing a newer version"; fi
+poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
+status=0
+wait "$setup_pid" || status=$?
+note "$version over $next, answered No: status $status"
+[ "$status" = 4 ] || fail "declined downgrade: status $status, not 4"
+[ "$(installed; pet)" = "$before" ] || fail "a refused downgrade changed the installation"
+
+echo "== $next again through the pages while the toy runs: repair, finish starts the toy"
+on_page() { child_text_is "$setup_title" "$1" || child_text_is "$pages_title" "$1"; }
+uninstall_title="Virtual Tuvik Uninstall"
+on_uninstall_page() { child_text_is "$uninstall_title" "$1" || child_text_is "$uninstall_title " "$1"; }
+uninstall_click() { probe click "$uninstall_title" "$1" || probe click "$uninstall_title " "$1"; }
+uninstall_texts() { { probe texts "$uninstall_title"; probe texts "$uninstall_title "; } | cut -d'|' -f2- | grep . || true; }
+setup_texts() { { probe texts "$setup_title"; probe texts "$pages_title"; } | cut -d'|' -f2- | grep . || true; }
+click_when() { poll 20 on_page "$1" && { probe click "$setup_title" "$1" || probe click "$pages_title" "$1"; }; }
+if toy_from_shortcut "$run/walk.dat"; then
+  closing=$main
+  "$wine" "$setup_next" >/dev/null 2>&1 &
+  setup_pid=$!
+  if click_when "Next >" && click_when "Install" && poll 30 on_page "Start Virtual Tuvik"; then
+    closed_and_saved "$closing" "repair through the pages" "$run/walk.dat"
+    cp "$datadir/ctuvik.dat" "$run/repaired.dat"
+    on_page "Virtual Tuvik $next" || fail "the setup's branding text is not \"Virtual Tuvik $next\""
+    others=$(titled)
+    click_when "Finish"
+    poll 20 new_toy "$others" || fail "Finish with \"Start Virtual Tuvik\" ticked did not start the toy"
+  else fail "the pages did not lead to the finish page with \"Start Virtual Tuvik\""; fi
+  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
+  status=0
+  wait "$setup_pid" || status=$?
+  note "repair through the pages: status $status; $(ondisk)"
+  [ "$status" = 0 ] || fail "repair through the pages: status $status"
+fi
+
+echo "== a toy whose save fails: the update and the uninstall wait for it and change nothing"
+# break_save PATH...: writing there fails from now on (for root, which writes through
+# permissions, the paths are made immutable); mend_save undoes it.
+break_save() {
+  local p
+  for p in "$@"; do
+    if [ "$(id -u)" != 0 ]; then chmod a-w "$p" || return 1; else chattr +i "$p" 2>/dev/null || return 1; fi
+    broken+=("$p")
+  done
+}
+mend_save() {
+  local p
+  for p in "${broken[@]}"; do
+    if [ "$(id -u)" != 0 ]; then chmod u+w "$p"; else chattr -i "$p"; fi
+  done
+  broken=()
+}
+if toy_open "${main:-none}" && break_save "$datadir" "$datadir/ctuvik.dat"; then
+  before=$(installed) before_pet=$(pet)
+  runsetup "$setup_next" /S
+  note "update /S with the toy unable to save: status $status; $(ondisk)"
+  [ "$status" = 3 ] || fail "update with a toy that cannot save: /S status $status, not 3"
+  [ "$(installed)" = "$before" ] || fail "the blocked update changed the installation"
+  [ "$(pet)" = "$before_pet" ] || fail "the blocked update changed the pet's folder"
+  toy_open "$main" || fail "the blocked update ended the toy"
+  uninstall_inplace
+  note "uninstall /S with the toy unable to save: status $status; $(ondisk)"
+  [ "$status" = 3 ] || fail "uninstall with a toy that cannot save: /S status $status, not 3"
+  [ "$(installed)" = "$before" ] || fail "the blocked uninstall changed the installation"
+  [ "$(pet)" = "$before_pet" ] || fail "the blocked uninstall changed the pet's folder"
+  # Through the pages: a box says so in words, with Retry and Cancel; Cancel stops the setup.
+  "$wine" "$setup_next" >/dev/null 2>&1 &
+  setup_pid=$!
+  if click_when "Next >" && click_when "Install" && poll 20 on_page "Retry"; then
+    setup_texts | grep "is still running from .* and must be closed first" >/dev/null ||
+      fail "the box about the running toy reads: $(setup_texts | tr '\n' ' ')"
+    click_when "Cancel"
+    if poll 10 on_page "Installation Aborted"; then
+      note "the setup's page: $(setup_texts | grep -x 'Installation Aborted\|Setup was not completed successfully.' | tr '\n' ' ')"
+    else fail "after Cancel the setup shows: $(setup_texts | tr '\n' ' ')"; fi
+    click_when "Cancel"
+  else fail "the setup through the pages did not ask for the running toy to be closed"; fi
+  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
+  status=0
+  wait "$setup_pid" || status=$?
+  note "update through the pages with the toy unable to save, Cancel: status $status"
+  [ "$status" = 3 ] || fail "update through the pages with a toy that cannot save: status $status, not 3"
+  [ "$(installed)" = "$before" ] || fail "the cancelled update changed the installation"
+  # The uninstaller through its pages: the same box, and Cancel leaves everything.
+  uninstall_inplace -
+  if poll 20 on_uninstall_page "Uninstall" && uninstall_click "Uninstall" && poll 20 on_uninstall_page "Retry"; then
+    uninstall_texts | grep "is still running from .* and must be closed first" >/dev/null ||
+      fail "the uninstaller's box about the running toy reads: $(uninstall_texts | tr '\n' ' ')"
+    uninstall_click "Cancel"
+    poll 10 on_uninstall_page "Uninstallation Aborted" && uninstall_click "Cancel"
+  else fail "the uninstaller through its pages did not ask for the running toy to be closed"; fi
+  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
+  status=0
+  wait "$setup_pid" || status=$?
+  note "uninstall _?= through the pages with the toy unable to save, Cancel: status $status"
+  [ "$status" = 3 ] || fail "uninstall through the pages with a toy that cannot save: status $status, not 3"
+  [ "$(installed)" = "$before" ] || fail "the cancelled uninstall changed the installation"
+  # The toy asks whether to quit without saving; No keeps it running.
+  only_main() { [ "$(titled)" = "$main" ]; }
+  if poll 10 probe click "$main_title" "No"; then
+    poll 10 only_main || fail "the toy's question did not go away"
+  else fail "the toy that could not save asked nothing"; fi
+  mend_save
+  toy_open "$main" || fail "the toy did not run on after its failed save"
+  # Files of the program that cannot be written: the update stops, names the file and leaves
+  # the old program working; so does the uninstall. A file that is not writable stops only root
+  # (made immutable): its folder's permissions let anyone else rename it.
+  # what | made unwritable | only as root
+  for c in "a folder that cannot be written|$instdir|" \
+    "a sound1.mus that cannot be replaced, met after the program is swapped|$instdir/sound1.mus|root"; do
+    IFS='|' read -r what path rootonly <<<"$c"
+    [ -z "$rootonly" ] || [ "$(id -u)" = 0 ] || continue
+    break_save "$path" || { fail "cannot make $path unwritable"; continue; }
+    runsetup "$setup_next" /S
+    note "update /S, $what: status $status; $(ondisk)"
+    [ "$status" = 2 ] || fail "update, $what: /S status $status, not 2"
+    [ "$(installed)" = "$before" ] || fail "update, $what: the installation changed"
+    mend_save
+  done
+  toy_open "$main" && fail "the updates did not ask the toy to close"
+  break_save "$instdir"
+  "$wine" "$setup_next" >/dev/null 2>&1 &
+  setup_pid=$!
+  if click_when "Next >" && click_when "Install" && poll 20 on_page "OK"; then
+    setup_texts | grep -Fx "$instdir_w\virtual-tuvik.exe.new" >/dev/null ||
+      fail "the box about the file reads: $(setup_texts | tr '\n' ' ')"
+    click_when "OK"
+    poll 10 on_page "Installation Aborted" && click_when "Cancel"
+  else fail "the setup through the pages said nothing of the file it could not write"; fi
+  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
+  status=0
+  wait "$setup_pid" || status=$?
+  note "update through the pages into a folder that cannot be written: status $status"
+  [ "$status" = 2 ] || fail "update through the pages into a folder that cannot be written: status $status, not 2"
+  uninstall_inplace
+  note "uninstall /S _?= from a folder that cannot be written: status $status; $(ondisk)"
+  [ "$status" = 2 ] || fail "uninstall from a folder that cannot be written: /S status $status, not 2"
+  [ "$(installed)" = "$before" ] || fail "the failed uninstall changed the installation"
+  mend_save
+else fail "no toy to test a failed save with (or $datadir cannot be made read-only)"; fi
+
+echo "== uninstall while the toy runs"
+toy_open "${main:-none}" || toy_from_shortcut "$run/walk.dat" || true
+cp "$datadir/ctuvik.dat" "$run/before-uninstall.dat"
+before_sound=$(md5sum <"$datadir/sound1.mus")
+runsetup "$instdir_w\\uninstall.exe" /S
 # The uninstaller copies itself away and returns at once; its work is watched for.
 if poll 30 path_gone "$instdir" && poll 5 path_gone "$lnk" && poll 5 reg_key_gone "$uninstkey"; then
-  note "uninstall: program, shortcut and installed-programs entry removed"
+  note "uninstall /S: status $status; program, shortcut and entry removed; $(ondisk)"
 else
   fail "uninstall: left behind $(ls -A "$instdir" 2>/dev/null | tr '\n' ' ')$( [ -e "$lnk" ] && echo 'the shortcut ')$(reg_key_gone "$uninstkey" || echo 'the installed-programs entry')"
 fi
-if cmp -s "$datadir/ctuvik.dat" "$run/installed-pet.dat" && [ -f "$datadir/sound1.mus" ]; then
-  note "uninstall: the pet and its sound stay in $datadir_w"
-else fail "uninstall: the pet in $datadir_w is gone or changed"; fi
+closed_and_saved "$main" "uninstall" "$run/before-uninstall.dat"
+[ "$(md5sum <"$datadir/sound1.mus")" = "$before_sound" ] || fail "uninstall: the pet's sound1.mus changed"
+
+# Only root can pin a file in place (immutable); for others its folder's permissions decide.
+if [ "$(id -u)" = 0 ]; then
+  echo "== a fresh install that fails midway takes back what it had put in place"
+  mkdir -p "$instdir"
+  cp "$top/assets/sound1.mus" "$instdir/"
+  break_save "$instdir/sound1.mus"
+  runsetup "$setup" /S
+  note "fresh install /S, a sound1.mus in the way that cannot be replaced: status $status; $(ondisk)"
+  [ "$status" = 2 ] || fail "fresh install with a sound1.mus that cannot be replaced: status $status, not 2"
+  [ "$(ls -A "$instdir" | tr '\n' ' ')" = "sound1.mus " ] ||
+    fail "the failed fresh install left $(ls -A "$instdir" | tr '\n' ' ')"
+  reg_key_gone "$uninstkey" && [ ! -e "$lnk" ] || fail "the failed fresh install left its entry or shortcut"
+  mend_save
+  rm -rf "$instdir"
+fi
 
 echo "the Windows stage took $(( $(now_ms) - stage_start )) ms"
 if [ "$failed" = 0 ]; then echo "windows: every check passed"; fi

@@ -6,6 +6,7 @@
 #include "dpi.h"
 #include "owners.h"
 #include "presentation/layout.h"
+#include "presentation/strings.h"
 #include "text.h"
 
 namespace win32 {

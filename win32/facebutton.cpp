@@ -26,18 +26,9 @@ COLORREF darker(const presentation::Colour& c) {
 // The dotted focus frame: every other pixel of its ring, from its top-left corner.
 void focusframe(HDC dc, const RECT& frame) {
     const COLORREF colour = colourref(presentation::kFocusColour);
-    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    auto dot = [&](int x, int y) {
-        if (presentation::focusdot(x, y)) SetPixelV(dc, frame.left + x, frame.top + y, colour);
-    };
-    for (int x = 0; x < w; ++x) {
-        dot(x, 0);
-        dot(x, h - 1);
-    }
-    for (int y = 1; y < h - 1; ++y) {
-        dot(0, y);
-        dot(w - 1, y);
-    }
+    presentation::focusframe(frame.right - frame.left, frame.bottom - frame.top, [&](int x, int y) {
+        SetPixelV(dc, frame.left + x, frame.top + y, colour);
+    });
 }
 
 void fill(HDC dc, const RECT& r, COLORREF colour) {

@@ -4,7 +4,7 @@
 
 #include "accessible.h"
 #include "dpi.h"
-#include "pet/statistics.h"
+#include "presentation/strings.h"
 #include "text.h"
 
 namespace win32 {
@@ -27,7 +27,7 @@ void Form2::sayontop() {
     facts.role = ROLE_SYSTEM_CHECKBUTTON;
     facts.description = widen(kOnTopDescription);
     facts.checkable = true;
-    facts.checked = m_controller.record().isontop == pet::kTrue;
+    facts.checked = m_controller.keptontop();
     setaccessible(control(kOnTopButton), facts);
 }
 
@@ -40,7 +40,7 @@ void Form2::loadform2() {
 }
 
 void Form2::settexts() {
-    const pet::StatsTexts t = m_controller.statstexts();
+    const StatsTexts t = m_controller.statstexts();
     settext(klAge, t.age);
     settext(klFood, t.food);
     settext(klDead, t.alive);

@@ -48,11 +48,14 @@ void Sound::play() {
     if (m_played) PlaySoundW(nullptr, nullptr, 0);
     m_played = true;
     m_file = readsoundfile(widen(presentation::kSoundFile).c_str());
-    // PlaySound reports success for a file it cannot play, so the bytes are checked here and
-    // played from memory: what was checked is what plays.
-    const void* sound = presentation::iscompletewave(m_file) ? m_file.data() : builtinsound();
-    if (sound)
-        PlaySoundW(static_cast<LPCWSTR>(sound), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
+    // PlaySound reports success for many files it cannot play, so the bytes are checked here and
+    // played from memory: what was checked is what plays. Where it does report a failure, the
+    // built-in copy plays instead.
+    constexpr DWORD kFlags = SND_MEMORY | SND_ASYNC | SND_NODEFAULT;
+    if (presentation::iscompletewave(m_file) &&
+        PlaySoundW(reinterpret_cast<LPCWSTR>(m_file.data()), nullptr, kFlags))
+        return;
+    if (const void* copy = builtinsound()) PlaySoundW(static_cast<LPCWSTR>(copy), nullptr, kFlags);
 }
 
 }  // namespace win32

@@ -24,19 +24,9 @@ void bevel(QPainter& painter, const QRect& r, const QColor& topleft, const QColo
 // The dotted focus frame: every other pixel of its ring, from its top-left corner.
 void focusframe(QPainter& painter, const QRect& frame) {
     const QColor colour = qcolour(presentation::kFocusColour);
-    const int w = frame.width(), h = frame.height();
-    auto dot = [&](int x, int y) {
-        if (presentation::focusdot(x, y))
-            painter.fillRect(QRect(frame.left() + x, frame.top() + y, 1, 1), colour);
-    };
-    for (int x = 0; x < w; ++x) {
-        dot(x, 0);
-        dot(x, h - 1);
-    }
-    for (int y = 1; y < h - 1; ++y) {
-        dot(0, y);
-        dot(w - 1, y);
-    }
+    presentation::focusframe(frame.width(), frame.height(), [&](int x, int y) {
+        painter.fillRect(QRect(frame.left() + x, frame.top() + y, 1, 1), colour);
+    });
 }
 
 }  // namespace

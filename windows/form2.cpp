@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "presentation/strings.h"
 #include "windows/controls.h"
 #include "windows/look.h"
 
@@ -55,7 +56,7 @@ Form2::Form2(const StatisticsSource& source, QWidget* parent)
 }
 
 void Form2::loadform2() {
-    const pet::StatsTexts t = m_source.statstexts();
+    const StatsTexts t = m_source.statstexts();
     const std::pair<Form2Control, const std::string&> texts[] = {{klAge, t.age},
                                                                  {klFood, t.food},
                                                                  {klDead, t.alive},

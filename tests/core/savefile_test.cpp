@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "storage/fileio.h"
 #include "tests/core/fixture.h"
 #include "tests/support/bytes.h"
 
@@ -188,7 +189,7 @@ TEST_F(PetTest, FilesThatCannotBeUsedAreReportedAndLeaveTheRecordAlone) {
     rec = sample();
     const storage::Status load = tuvik.loaddata();
     EXPECT_EQ(load.code, storage::Status::Code::CannotOpen);
-    EXPECT_NE(load.message().find("ctuvik.dat"), std::string::npos);
+    EXPECT_NE(load.path.find("ctuvik.dat"), std::string::npos);
     EXPECT_FALSE(load.reason.empty());
     EXPECT_EQ(rec, sample());
     EXPECT_EQ(tuvik.savedata().code, storage::Status::Code::WriteFailed);
@@ -198,7 +199,52 @@ TEST_F(PetTest, FilesThatCannotBeUsedAreReportedAndLeaveTheRecordAlone) {
     EXPECT_EQ(storage::loaddata(r, nowhere).code, storage::Status::Code::CannotOpen);
     const storage::Status save = storage::savedata(r, nowhere);
     EXPECT_EQ(save.code, storage::Status::Code::WriteFailed);
-    EXPECT_NE(save.message().find("Could not save"), std::string::npos);
+    EXPECT_EQ(save.path, storage::shownpath(nowhere));
+}
+
+// A file that loaded as damaged is kept, as it was, beside the pet before the first save over
+// it (an older copy replaced whole); once only, and never for a file that loaded whole.
+TEST_F(PetTest, ADamagedFileIsKeptBeforeTheFirstSaveOverIt) {
+    const std::filesystem::path copy = dir / "ctuvik.dat.damaged";
+    const Bytes whole = storage::encode(sample(), {});
+    const Bytes cut(whole.begin(), whole.begin() + 129);  // inside the value of record 2
+    writebytes(file, cut);
+    writebytes(copy, Bytes(3000, 0xAA));  // an older copy, longer than this one
+    ASSERT_EQ(tuvik.startup().code, storage::Status::Code::Damaged);
+    EXPECT_EQ(readbytes(copy), Bytes(3000, 0xAA));  // loading alone keeps nothing
+
+    rec = sample();
+    ASSERT_TRUE(tuvik.savedata().ok());
+    EXPECT_EQ(readbytes(copy), cut);
+    EXPECT_EQ(readbytes(file), whole);
+    rec.time = 700;
+    ASSERT_TRUE(tuvik.savedata().ok());
+    EXPECT_EQ(readbytes(copy), cut);  // the pet's own saves do not replace the copy
+
+    std::filesystem::remove(copy);
+    ASSERT_TRUE(tuvik.startup().ok());
+    ASSERT_TRUE(tuvik.savedata().ok());
+    EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
+// While the damaged file cannot be kept, it is not saved over; the save says why.
+TEST_F(PetTest, ADamagedFileThatCannotBeKeptIsNotSavedOver) {
+    const std::filesystem::path copy = dir / "ctuvik.dat.damaged";
+    const Bytes whole = storage::encode(sample(), {});
+    const Bytes cut(whole.begin(), whole.begin() + 129);
+    writebytes(file, cut);
+    std::filesystem::create_directory(copy);
+    ASSERT_EQ(tuvik.startup().code, storage::Status::Code::Damaged);
+    rec = sample();
+    const storage::Status failed = tuvik.savedata();
+    EXPECT_EQ(failed.code, storage::Status::Code::CopyFailed);
+    EXPECT_EQ(failed.path, storage::shownpath(copy));
+    EXPECT_EQ(readbytes(file), cut);
+
+    std::filesystem::remove(copy);
+    ASSERT_TRUE(tuvik.savedata().ok());
+    EXPECT_EQ(readbytes(copy), cut);
+    EXPECT_EQ(readbytes(file), whole);
 }
 
 }  // namespace

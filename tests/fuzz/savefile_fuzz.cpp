@@ -101,7 +101,7 @@ void run(const std::uint8_t* data, std::size_t size, bool writefile) {
         // Start-up reads the file: damaged exactly when the reader had to make something up.
         const storage::Status loaded = t.startup();
         const std::span<const std::uint8_t> read(bytes.data(), std::min(size, storage::kFileSize));
-        const bool damaged = !storage::damage(read).empty();
+        const bool damaged = storage::damage(read).any();
         check(damaged ? loaded.code == storage::Status::Code::Damaged : loaded.ok(), "load status");
         pet::PetRecord decoded;
         storage::decode(read, decoded);
@@ -140,7 +140,9 @@ void run(const std::uint8_t* data, std::size_t size, bool writefile) {
 
         check(t.savedata().ok(), "save in memory");
         savedinmemory = memory.get(file);
-        check(memory.count() == 1, "only the pet file is left in memory");
+        // A damaged file was kept, as it was, before the first save over it.
+        check(memory.count() == (damaged ? 2u : 1u), "only the pet file (and its copy) in memory");
+        if (damaged) check(memory.get(storage::damagedcopy(file)) == bytes, "damaged file kept");
     }
 
     // The same save on the disk, then read back what was saved.
@@ -155,7 +157,7 @@ void run(const std::uint8_t* data, std::size_t size, bool writefile) {
         check(std::equal(saved.begin() + storage::kFileSize, saved.end(),
                          bytes.begin() + storage::kFileSize),
               "bytes after record 17 carried over");
-    check(storage::damage(saved).empty(), "saved file damaged");
+    check(!storage::damage(saved).any(), "saved file damaged");
     pet::PetRecord back;
     check(storage::loaddata(back, file).ok(), "read back");
     pet::PetRecord expected = t.record();

@@ -253,8 +253,9 @@ class CompanionsTest : public QObject {
         connect(stats, &windows::Form2::command1clicked, stats, [&] {
             if (ignore) return;
             r.isontop = r.isontop == pet::kTrue ? pet::kFalse : pet::kTrue;
-            stats->setontopcaption(QString::fromLatin1(
-                r.isontop == pet::kTrue ? pet::kOnTopCaption : pet::kNotOnTopCaption));
+            stats->setontopcaption(QString::fromLatin1(r.isontop == pet::kTrue
+                                                           ? presentation::kOnTopCaption
+                                                           : presentation::kNotOnTopCaption));
         });
         command1->click();
         QCOMPARE(r.isontop, pet::kFalse);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "presentation/strings.h"
 #include "storage/savefile.h"
 #include "tests/support/pets.h"
 
@@ -26,13 +27,13 @@ pet::PetRecord runningpet(bool troublepending, const std::string& eventtype) {
 
 void savepet(const pet::PetRecord& r) {
     const storage::Status s = storage::savedata(r, storage::kFileName);
-    if (!s.ok()) qFatal("%s", s.message().c_str());
+    if (!s.ok()) qFatal("%s", presentation::filemessage(s).c_str());
 }
 
 pet::PetRecord readpet() {
     pet::PetRecord r;
     const storage::Status s = storage::loaddata(r, storage::kFileName);
-    if (!s.ok()) qFatal("%s", s.message().c_str());
+    if (!s.ok()) qFatal("%s", presentation::filemessage(s).c_str());
     return r;
 }
 

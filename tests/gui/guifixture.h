@@ -8,8 +8,8 @@
 
 #include "display/dotgrid.h"
 #include "pet/record.h"
-#include "pet/statistics.h"
 #include "presentation/statisticssource.h"
+#include "presentation/statstexts.h"
 #include "tests/support/scratch.h"
 
 namespace guitest {
@@ -28,7 +28,9 @@ pet::PetRecord runningpet(bool troublepending, const std::string& eventtype = "p
 // What a statistics window asks, answered from a record the test holds and changes.
 struct RecordStatistics final : presentation::StatisticsSource {
     explicit RecordStatistics(pet::PetRecord r = {}) : record(std::move(r)) {}
-    pet::StatsTexts statstexts() const override { return pet::statstexts(record); }
+    presentation::StatsTexts statstexts() const override {
+        return presentation::statstexts(record);
+    }
     bool keptontop() const override { return record.isontop == pet::kTrue; }
     pet::PetRecord record;
 };

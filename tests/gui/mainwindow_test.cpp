@@ -562,6 +562,23 @@ class MainWindowTest : public QObject {
         QVERIFY(!form.isVisible());
     }
 
+    void sessionsDieEndsWithoutAsking() {
+        savepet(guitest::runningpet(false));
+        app::Form1 form;
+        QSignalSpy exited(&form, &app::Form1::exited);
+        form.start();
+        QVERIFY(QFile::remove(QStringLiteral("ctuvik.dat")));
+        QVERIFY(QDir().mkdir(QStringLiteral("ctuvik.dat")));
+        // What Qt sends the application when the session manager says Die.
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        settle();
+        QVERIFY(!openbox(form, QStringLiteral("savefailedbox")));
+        QCOMPARE(exited.count(), 1);
+        QCOMPARE(form.exitstatus(), 1);
+        QVERIFY(!form.isVisible());
+    }
+
     void secondToyOnTheFolderStartsNothing() {
         savepet(guitest::runningpet(false));
         const QByteArray before = [] {

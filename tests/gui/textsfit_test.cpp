@@ -14,8 +14,8 @@
 #include <memory>
 #include <string_view>
 
-#include "pet/statistics.h"
 #include "presentation/layout.h"
+#include "presentation/statstexts.h"
 #include "tests/gui/guifixture.h"
 #include "windows/facebutton.h"
 #include "windows/form2.h"
@@ -156,7 +156,8 @@ class TextsFitTest : public QObject {
                 if (label->objectName() == QLatin1String("lbehaviour")) behaviours << label->text();
             }
             auto* command1 = stats->findChild<QPushButton*>(QStringLiteral("Command1"));
-            for (const char* caption : {pet::kNotOnTopCaption, pet::kOnTopCaption}) {
+            for (const char* caption :
+                 {presentation::kNotOnTopCaption, presentation::kOnTopCaption}) {
                 stats->setontopcaption(QString::fromLatin1(caption));
                 checkbutton(*command1);
             }

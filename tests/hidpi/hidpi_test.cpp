@@ -1,8 +1,9 @@
-// The main window at the device pixel ratio QT_SCALE_FACTOR asks for (the test runs once per
-// ratio): the layout keeps its logical size, the skin is scaled smoothly, and the dot screen is
-// painted pixel for pixel as the shared dot geometry says, with a blank screen as light as at
-// 96 dpi. A blurred dot would show mixed colours at its edges; a dot painted in logical units,
-// squares of uneven size or off the geometry's grid.
+// The main window at the device pixel ratio QT_SCALE_FACTOR or a fractional screen scale
+// (QT_SCREEN_SCALE_FACTORS) asks for (the test runs once per ratio): the layout keeps its logical
+// size, the skin is scaled smoothly, and the dot screen is painted pixel for pixel as the shared
+// dot geometry says, with a blank screen as light as at 96 dpi. A blurred dot would show mixed
+// colours at its edges; a dot painted in logical units, squares of uneven size or off the
+// geometry's grid.
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -70,7 +71,9 @@ class HiDpiTest : public QObject {
         // A living pet with droppings pending: the front picture and the droppings icon on
         // screen.
         guitest::savepet(guitest::runningpet(true, "poo"));
-        m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        // Qt's own scale times the screen's (a fractional desktop scale).
+        m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble() *
+                  qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS", QStringLiteral("1")).toDouble();
     }
     void cleanup() { m_dir.reset(); }
 

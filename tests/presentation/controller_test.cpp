@@ -104,6 +104,13 @@ class ControllerTest : public ::testing::Test {
         controller->startup();
         return *controller;
     }
+    // The program's whole start on this folder: its lock, the start-up, the window, the report.
+    Controller& launch() {
+        controller.emplace(front, random, file);
+        front.controller = &*controller;
+        EXPECT_EQ(controller->start(), Controller::Start::Runs);
+        return *controller;
+    }
     pet::PetRecord& record() { return ControllerTestAccess::record(*controller); }
     // A living pet past its greeting, saved where the program will find it.
     void savedpet(std::int16_t time = 700) {
@@ -261,8 +268,65 @@ TEST_F(ControllerTest, SessionEndAsksAtMostOnceAndNeverPassesAFailureAsDone) {
 
     front.confirmation = true;
     EXPECT_TRUE(c.sessionending(true));
-    c.ending();  // the session ends: no second question, no complaint
-    EXPECT_EQ(takecalls(), std::vector<std::string>{"confirm"});
+    EXPECT_TRUE(c.sessionending(true));  // asked once for one session's end
+    c.ending();  // the session ends: no second question; the log says what was lost
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"confirm", "log"}));
+    EXPECT_NE(front.lasttext.find(file.string()), std::string::npos) << front.lasttext;
+}
+
+// The session manager's Die after a logout whose save failed, with or without the user's
+// answer: the program ends at once and asks nothing, whether Die comes as such or as a close.
+TEST_F(ControllerTest, SessionsDieEndsWithoutAskingAndLogsWhatWasLost) {
+    struct Case {
+        const char* name;
+        bool caninteract;
+        bool asclose;  // the end arrives as a close of the window
+        std::vector<std::string> beforedie;
+    };
+    const Case cases[] = {
+        {"no interaction: logout refused, then Die", false, false, {"log"}},
+        {"the user let it go, then Die", true, false, {"confirm"}},
+        {"the user let it go, then the window is closed", true, true, {"confirm"}},
+    };
+    for (const Case& k : cases) {
+        savedpet();
+        Controller& c = start();
+        blocksaving();
+        takecalls();
+        front.confirmation = true;
+        EXPECT_EQ(c.sessionending(k.caninteract), k.caninteract) << k.name;
+        EXPECT_EQ(takecalls(), k.beforedie) << k.name;
+        if (k.asclose) {
+            EXPECT_TRUE(c.closerequested()) << k.name;
+        } else {
+            c.sessionended();
+        }
+        EXPECT_EQ(takecalls(),
+                  (std::vector<std::string>{"log", "quit 1", "close stats", "close options"}))
+            << k.name;
+        EXPECT_NE(front.lasttext.find(file.string()), std::string::npos) << k.name;
+        c.ending();  // the application's own end afterwards adds nothing
+        EXPECT_TRUE(takecalls().empty()) << k.name;
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(ControllerTest, SessionsDieAfterASavedLogoutOrAnOpenQuestionEndsQuietly) {
+    savedpet();
+    Controller& c = start();
+    EXPECT_TRUE(c.sessionending(false));
+    c.sessionended();
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"quit 0", "close stats", "close options"}));
+
+    fs::remove_all(file);
+    savedpet();
+    Controller& d = start();
+    blocksaving();
+    d.press(Key::Exit);  // the quit question is open when the session manager ends the toy
+    takecalls();
+    d.sessionended();
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"log", "withdraw quit", "quit 1",
+                                                     "close stats", "close options"}));
 }
 
 TEST_F(ControllerTest, RunningPetIsSavedEveryMinuteAndAtDeath) {
@@ -316,8 +380,7 @@ TEST_F(ControllerTest, StartReadsThePetShowsTheWindowThenReports) {
     };
     for (const auto& k : cases) {
         if (k.prepare) k.prepare();
-        controller.emplace(front, random, file);
-        EXPECT_EQ(controller->start(), Controller::Start::Runs) << k.name;
+        launch();
         EXPECT_EQ(takecalls(), k.calls) << k.name;
         EXPECT_EQ(front.said, std::vector<std::string>{k.words}) << k.name;
         EXPECT_EQ(front.saidbeforeshow, 1u) << k.name;
@@ -419,6 +482,26 @@ TEST_F(ControllerTest, SpankAndPetSayTheNewScreenAtOnce) {
         EXPECT_EQ(front.said.back(), "Your tuvik is walking.") << k.name;
         fs::remove_all(file);
     }
+}
+
+// A damaged file goes on as far as it reads; the report says where it will be kept, and the
+// minute's save keeps it there before writing the pet over it.
+TEST_F(ControllerTest, DamagedFileIsKeptBeforeTheFirstSave) {
+    savedpet();
+    fs::resize_file(file, storage::kFileSize - 127);  // inside the value of the last record
+    const testsupport::Bytes damaged = testsupport::readbytes(file);
+    Controller& c = launch();
+    EXPECT_TRUE(front.clock);
+    EXPECT_EQ(takecalls(), (std::vector<std::string>{"show", "inform"}));
+    const fs::path copy = dir.path() / "ctuvik.dat.damaged";
+    EXPECT_NE(front.lasttext.find("kept as \"" + copy.string() + "\""), std::string::npos)
+        << front.lasttext;
+    EXPECT_FALSE(fs::exists(copy));
+
+    for (int i = 0; i < presentation::kAutosaveTicks; ++i) c.tick();
+    EXPECT_TRUE(takereports().empty());
+    EXPECT_EQ(fs::file_size(file), storage::kFileSize);
+    EXPECT_EQ(testsupport::readbytes(copy), damaged);
 }
 
 TEST_F(ControllerTest, OnTopToggleRestsOnIsontop) {

@@ -50,6 +50,22 @@ Bytes fmt(const Format& f) {
     return b;
 }
 
+// An extensible format: the plain part with the extensible tag, then its extension with the
+// valid bits and the sub-format's tag (1 PCM, 3 float, 6 A-law); extension 0 leaves it out.
+Bytes extensible(Format f, std::uint16_t subformat, std::uint16_t valid,
+                 std::uint16_t extension = 22) {
+    f.tag = 0xFFFE;
+    Bytes b = fmt(f);
+    if (extension == 0) return b;
+    put16(b, extension);
+    put16(b, valid);
+    put32(b, 0x3);  // front left and right
+    put16(b, subformat);
+    b.insert(b.end(),
+             {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71});
+    return b;
+}
+
 Bytes riff(const Bytes& chunks) {
     Bytes b{'R', 'I', 'F', 'F'};
     put32(b, static_cast<std::uint32_t>(4 + chunks.size()));
@@ -63,8 +79,11 @@ Bytes operator+(Bytes a, const Bytes& b) {
     return a;
 }
 
+Bytes wavewith(const Bytes& format, std::size_t samples = 200) {
+    return riff(chunk("fmt ", format) + chunk("data", Bytes(samples, 0x10)));
+}
 Bytes wave(const Format& f, std::size_t samples = 200) {
-    return riff(chunk("fmt ", fmt(f)) + chunk("data", Bytes(samples, 0x10)));
+    return wavewith(fmt(f), samples);
 }
 
 struct Case {
@@ -86,7 +105,18 @@ TEST(WaveCheck, AcceptsOnlyCompletePlausibleSounds) {
         {"8-bit stereo at 8000 Hz", wave({1, 2, 8000, 8}), true},
         {"24-bit at 192000 Hz", wave({1, 2, 192000, 24}, 600), true},
         {"float at 48000 Hz", wave({3, 2, 48000, 32}, 800), true},
-        {"extensible 16-bit", wave({0xFFFE, 2, 44100, 16}), true},
+        {"extensible 16-bit PCM", wavewith(extensible({1, 2, 44100, 16}, 1, 16)), true},
+        {"extensible 20 bits in 24", wavewith(extensible({1, 2, 44100, 24}, 1, 20), 600), true},
+        {"extensible float", wavewith(extensible({1, 2, 48000, 32}, 3, 32), 800), true},
+        {"extensible without its extension", wavewith(extensible({1, 2, 44100, 16}, 1, 16, 0)),
+         false},
+        {"extensible A-law", wavewith(extensible({1, 1, 8000, 8}, 6, 8)), false},
+        {"extensible float of 16 bits", wavewith(extensible({1, 1, 22050, 16}, 3, 16)), false},
+        {"extensible, extension said shorter", wavewith(extensible({1, 2, 44100, 16}, 1, 16, 20)),
+         false},
+        {"extensible, more valid bits than the sample",
+         wavewith(extensible({1, 2, 44100, 16}, 1, 17)), false},
+        {"extensible, no valid bits", wavewith(extensible({1, 2, 44100, 16}, 1, 0)), false},
         {"eight channels", wave({1, 8, 44100, 16}, 1600), true},
         {"odd chunk before fmt",
          riff(chunk("LIST", {1, 2, 3}) + chunk("fmt ", fmt({})) + chunk("data", Bytes(200, 0x10))),
@@ -99,6 +129,7 @@ TEST(WaveCheck, AcceptsOnlyCompletePlausibleSounds) {
         {"12-bit samples", wave({1, 1, 22050, 12}), false},
         {"float of 16 bits", wave({3, 1, 22050, 16}), false},
         {"compressed (ADPCM)", wave({2, 1, 22050, 16}), false},
+        {"A-law", wave({6, 1, 8000, 8}), false},
         {"no channels", wave({1, 0, 22050, 16}), false},
         {"nine channels", wave({1, 9, 22050, 16}, 1800), false},
         {"65535 channels", wave({1, 65535, 22050, 16}), false},

@@ -10,8 +10,11 @@ scratch() {
   trap 'cleanup' EXIT
 }
 cleanup_extra=:
+xvfb=
 cleanup() {
   eval "$cleanup_extra"
+  # The test's own X server, when it started one, goes after the programs on it.
+  [ -z "$xvfb" ] || { kill -TERM "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
   rm -rf "$work"
 }
 

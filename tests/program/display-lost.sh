@@ -8,8 +8,8 @@ program=$1 driver=$2
 scratch
 cd "$work" || exit 1
 
-xvfb= pid=
-cleanup_extra='[ -z "$pid" ] || kill -KILL $pid 2>/dev/null; kill -TERM $xvfb 2>/dev/null; wait $xvfb 2>/dev/null'
+pid=
+cleanup_extra='[ -z "$pid" ] || kill -KILL $pid 2>/dev/null'
 startxvfb || exit 1
 
 livingpet 20

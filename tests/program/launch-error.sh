@@ -8,8 +8,8 @@ program=$1
 . "$(dirname "$0")/common.sh"
 scratch
 mkdir "$work/cwd" && cd "$work/cwd" || exit 1
-xvfb= pid=
-cleanup_extra='[ -z "$pid" ] || kill -KILL $pid 2>/dev/null; kill -TERM $xvfb 2>/dev/null; wait $xvfb 2>/dev/null'
+pid=
+cleanup_extra='[ -z "$pid" ] || kill -KILL $pid 2>/dev/null'
 startxvfb || exit 1
 
 TUVIK_LAUNCH_ERROR="The folder for your pet, /nowhere/virtual-tuvik, cannot be made: Read-only file system." \

@@ -8,8 +8,8 @@ program=$1 driver=$2
 . "$(dirname "$0")/common.sh"
 scratch
 mkdir "$work/cwd" && cd "$work/cwd" || exit 1
-xvfb= first= second=
-cleanup_extra='for p in $first $second; do kill -KILL $p 2>/dev/null; done; kill -TERM $xvfb 2>/dev/null; wait $xvfb 2>/dev/null'
+first= second=
+cleanup_extra='for p in $first $second; do kill -KILL $p 2>/dev/null; done'
 startxvfb || exit 1
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 

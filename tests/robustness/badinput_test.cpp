@@ -12,6 +12,7 @@
 #include "driver/script.h"
 #include "fixture.h"
 #include "pet/tuvik.h"
+#include "presentation/strings.h"
 #include "storage/fileio.h"
 #include "storage/savefile.h"
 #include "tests/support/bytes.h"
@@ -89,7 +90,10 @@ TEST(BadSaveFile, SomethingOtherThanAFileIsRefused) {
         pet::PetRecord r = petA();
         const storage::Status load = storage::loaddata(r, dir.file());
         EXPECT_EQ(load.code, Code::CannotOpen);
-        EXPECT_EQ(load.reason, "not a regular file");
+        EXPECT_TRUE(load.notafile);
+        EXPECT_EQ(presentation::filemessage(load), "Could not open the pet file \"" +
+                                                       storage::shownpath(dir.file()) +
+                                                       "\": not a regular file");
         EXPECT_EQ(r, petA());
         const storage::Status save = storage::savedata(petB(), dir.file());
         EXPECT_EQ(save.code, Code::WriteFailed);
@@ -142,10 +146,12 @@ TEST_P(DamagedFile, LoadsWhatIsThereAndSaysWhatIsNot) {
     if (*d.damage) {
         EXPECT_EQ(s.code, Code::Damaged);
         EXPECT_EQ(s.path, storage::shownpath(dir.file()));
-        EXPECT_TRUE(contains(s.reason, d.damage)) << s.reason;
-        EXPECT_TRUE(contains(s.message(), s.path + "\" is damaged")) << s.message();
+        EXPECT_TRUE(contains(presentation::damagewords(s.damage), d.damage))
+            << presentation::damagewords(s.damage);
+        EXPECT_TRUE(contains(presentation::filemessage(s), s.path + "\" is damaged"))
+            << presentation::filemessage(s);
     } else {
-        EXPECT_TRUE(s.ok()) << s.message();
+        EXPECT_TRUE(s.ok()) << presentation::filemessage(s);
     }
     d.check(r);
     EXPECT_EQ(readbytes(dir.file()), bytes);  // reading never changes the file
@@ -260,7 +266,8 @@ TEST(ReadOnlyDirectory, NothingIsWrittenAndTheFileIsKept) {
         check(storage::loaddata(r, full / "ctuvik.dat").ok() && samestored(r, petA()),
               "load from read-only");
         const storage::Status save = storage::savedata(petB(), full / "ctuvik.dat");
-        check(save.code == Code::WriteFailed, "save in read-only: " + save.message());
+        check(save.code == Code::WriteFailed,
+              "save in read-only: " + presentation::filemessage(save));
         check(save.reason == "Read-only file system", "reason: " + save.reason);
         check(save.path == storage::shownpath(full / "ctuvik.dat"), "path: " + save.path);
         check(readbytes(full / "ctuvik.dat") == old, "file changed");
@@ -268,7 +275,8 @@ TEST(ReadOnlyDirectory, NothingIsWrittenAndTheFileIsKept) {
         // No file, and none can be created: the record stays as it is.
         pet::PetRecord kept = petB();
         const storage::Status load = storage::loaddata(kept, empty / "ctuvik.dat");
-        check(load.code == Code::CannotOpen, "create in read-only: " + load.message());
+        check(load.code == Code::CannotOpen,
+              "create in read-only: " + presentation::filemessage(load));
         check(load.reason == "Read-only file system", "reason: " + load.reason);
         check(kept == petB(), "record changed");
 
@@ -278,7 +286,7 @@ TEST(ReadOnlyDirectory, NothingIsWrittenAndTheFileIsKept) {
                     MS_BIND, nullptr) != 0)
             return kCannotMount;
         const storage::Status inplace = storage::savedata(petB(), full / "ctuvik.dat");
-        check(inplace.ok(), "in-place save: " + inplace.message());
+        check(inplace.ok(), "in-place save: " + presentation::filemessage(inplace));
         check(readbytes(full / "ctuvik.dat") == storage::encode(petB(), {}), "in-place bytes");
         return check.failed;
     });
@@ -301,7 +309,8 @@ TEST(FullDisk, TheSaveFailsAndTheOldPetStays) {
             }
         }
         const storage::Status save = storage::savedata(petB(), disk / "ctuvik.dat");
-        check(save.code == Code::WriteFailed, "save on full disk: " + save.message());
+        check(save.code == Code::WriteFailed,
+              "save on full disk: " + presentation::filemessage(save));
         check(save.reason == "No space left on device", "reason: " + save.reason);
         check(readbytes(disk / "ctuvik.dat") == old, "file changed");
         check(!fs::exists(disk / "ctuvik.dat.new"), "temp file left behind");

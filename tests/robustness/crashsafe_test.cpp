@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "presentation/strings.h"
 #include "storage/fileio.h"
 #include "storage/savefile.h"
 #include "tests/support/bytes.h"
@@ -99,8 +100,8 @@ TEST_P(InjectedFailure, ReportsTheFileAndReasonAndKeepsTheOldPet) {
         EXPECT_EQ(s.code, storage::Status::Code::WriteFailed);
         EXPECT_EQ(s.path, storage::shownpath(dir.file()));
         EXPECT_EQ(s.reason, f.reason);
-        EXPECT_NE(s.message().find(s.path), std::string::npos);
-        EXPECT_NE(s.message().find(f.reason), std::string::npos);
+        EXPECT_NE(presentation::filemessage(s).find(s.path), std::string::npos);
+        EXPECT_NE(presentation::filemessage(s).find(f.reason), std::string::npos);
     }
     EXPECT_EQ(readbytes(dir.file()), old);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"ctuvik.dat"});  // no temp file left

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "fixture.h"
+#include "presentation/strings.h"
 #include "storage/fileio.h"
 #include "storage/savefile.h"
 #include "tests/support/bytes.h"
@@ -52,14 +53,29 @@ TEST(SaveThroughLink, TheFileItNamesIsReplacedAndTheLinkStays) {
     }
 }
 
-TEST(SaveThroughLink, ALoopIsReportedAndNothingWritten) {
-    ScratchDir dir(testname());
-    fs::create_symlink("other", dir.file());
-    fs::create_symlink("ctuvik.dat", dir.path() / "other");
-    const storage::Status s = storage::savedata(petB(), dir.file());
-    EXPECT_EQ(s.code, Code::WriteFailed);
-    EXPECT_EQ(s.reason, std::generic_category().message(ELOOP));
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"ctuvik.dat", "other"}));
+// A loop has no one place to blame: its box names the pet file once, with the reason.
+TEST(SaveThroughLink, ALoopIsReportedOnceAndNothingWritten) {
+    const struct {
+        const char* name;
+        std::vector<std::string> entries;
+    } loops[] = {{"a link to itself", {"ctuvik.dat"}}, {"two links", {"ctuvik.dat", "other"}}};
+    for (const auto& loop : loops) {
+        SCOPED_TRACE(loop.name);
+        ScratchDir dir(testname());
+        if (loop.entries.size() == 1) {
+            fs::create_symlink("ctuvik.dat", dir.file());
+        } else {
+            fs::create_symlink("other", dir.file());
+            fs::create_symlink("ctuvik.dat", dir.path() / "other");
+        }
+        const storage::Status s = storage::savedata(petB(), dir.file());
+        EXPECT_EQ(s.code, Code::WriteFailed);
+        EXPECT_EQ(s.reason, std::generic_category().message(ELOOP));
+        EXPECT_EQ(
+            presentation::filemessage(s),
+            "Could not save the pet to \"" + storage::shownpath(dir.file()) + "\": " + s.reason);
+        EXPECT_EQ(dir.entries(), loop.entries);
+    }
 }
 
 std::size_t g_largestread = 0;
@@ -136,7 +152,7 @@ TEST(SaveObstacle, TheMessageNamesIt) {
         const std::string expected =
             "Could not save the pet to \"" + file +
             "\": " + (c.obstacle.empty() ? "" : "\"" + c.obstacle + "\": ") + c.reason;
-        EXPECT_EQ(s.message(), expected);
+        EXPECT_EQ(presentation::filemessage(s), expected);
         fs::remove(dir.file());
         EXPECT_EQ(ScratchDir::entriesof(dir.path() / "real"), std::vector<std::string>{});
     }

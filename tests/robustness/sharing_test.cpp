@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "fixture.h"
+#include "presentation/strings.h"
 #include "storage/fileio.h"
 #include "storage/folderlock.h"
 #include "storage/savefile.h"
@@ -80,7 +81,7 @@ TEST(FolderLock, OneHolderAtATimeUntilItLetsGoOrDies) {
     ScratchDir dir(testname());
     {
         storage::FolderLock first = storage::FolderLock::acquire(dir.path());
-        ASSERT_EQ(first.state(), State::Held) << first.message();
+        ASSERT_EQ(first.state(), State::Held) << presentation::lockmessage(first);
         EXPECT_EQ(first.path(), storage::shownpath(dir.path() / ".ctuvik.lock"));
         const unsigned long parent = static_cast<unsigned long>(::getpid());
         // Another process is told who has it; so is a second acquire in this one.
@@ -92,8 +93,9 @@ TEST(FolderLock, OneHolderAtATimeUntilItLetsGoOrDies) {
         const storage::FolderLock again = storage::FolderLock::acquire(dir.path());
         EXPECT_EQ(again.state(), State::Busy);
         EXPECT_EQ(again.owner(), parent);
-        EXPECT_NE(again.message().find("process " + std::to_string(parent)), std::string::npos)
-            << again.message();
+        EXPECT_NE(presentation::lockmessage(again).find("process " + std::to_string(parent)),
+                  std::string::npos)
+            << presentation::lockmessage(again);
         // Moved, it is still held by the new owner only.
         storage::FolderLock moved = std::move(first);
         EXPECT_TRUE(moved.held());
@@ -121,7 +123,7 @@ TEST(FolderLock, OneHolderAtATimeUntilItLetsGoOrDies) {
     ::kill(holder, SIGKILL);
     EXPECT_EQ(waitexit(holder), 128 + SIGKILL);
     const storage::FolderLock after = storage::FolderLock::acquire(dir.path());
-    EXPECT_EQ(after.state(), State::Held) << after.message();
+    EXPECT_EQ(after.state(), State::Held) << presentation::lockmessage(after);
 }
 
 TEST(FolderLock, AFolderThatCannotHoldItIsToldApart) {
@@ -130,7 +132,8 @@ TEST(FolderLock, AFolderThatCannotHoldItIsToldApart) {
         storage::FolderLock::acquire(scratch.path() / "no-such-folder");
     EXPECT_EQ(missing.state(), State::Failed);
     EXPECT_EQ(missing.reason(), "No such file or directory");
-    EXPECT_NE(missing.message().find(".ctuvik.lock"), std::string::npos) << missing.message();
+    EXPECT_NE(presentation::lockmessage(missing).find(".ctuvik.lock"), std::string::npos)
+        << presentation::lockmessage(missing);
 
     const auto report = inmountnamespace([&]() -> std::string {
         std::string failed;
@@ -145,13 +148,15 @@ TEST(FolderLock, AFolderThatCannotHoldItIsToldApart) {
                 return kCannotMount;
         // No lock file and none can be made: the front end is told so and goes on.
         const storage::FolderLock ro = storage::FolderLock::acquire(bare);
-        if (ro.state() != State::ReadOnly) failed += "bare: " + ro.message() + "\n";
+        if (ro.state() != State::ReadOnly)
+            failed += "bare: " + presentation::lockmessage(ro) + "\n";
         if (ro.reason() != "Read-only file system") failed += "reason: " + ro.reason() + "\n";
-        if (ro.message().find(storage::shownpath(bare)) == std::string::npos)
-            failed += "message: " + ro.message() + "\n";
+        if (presentation::lockmessage(ro).find(storage::shownpath(bare)) == std::string::npos)
+            failed += "message: " + presentation::lockmessage(ro) + "\n";
         // A lock file that is already there still locks.
         const storage::FolderLock held = storage::FolderLock::acquire(locked);
-        if (!held.held()) failed += "read-only with a lock file: " + held.message() + "\n";
+        if (!held.held())
+            failed += "read-only with a lock file: " + presentation::lockmessage(held) + "\n";
         if (storage::FolderLock::acquire(locked).state() != State::Busy) failed += "not busy\n";
         return failed;
     });

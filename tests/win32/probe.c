@@ -4,7 +4,8 @@
  *
  *   probe client TITLE          client area of the top-level window TITLE: "left top width height"
  *   probe texts TITLE           class and text of each child window, one "CLASS|TEXT" a line
- *   probe click TITLE CAPTION   click the child button whose caption (without '&') is CAPTION
+ *   probe click TITLE CAPTION   click the child button whose caption (without '&') is CAPTION, in
+ *                               the first window titled TITLE that has one
  *   probe link FILE.lnk         target and working directory of a shortcut, one a line
  *   probe acc TITLE [CONTROL]   what a screen reader reads of the window TITLE, or of its child
  *                               whose caption (or, written #CLASS, whose class) is CONTROL:
@@ -207,10 +208,11 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (argc == 4 && wcscmp(argv[1], L"click") == 0) {
+        /* Every top-level window of that title, in turn: a box may share its owner's title. */
         HWND w = toplevel(argv[2]);
         struct find f = {argv[3], NULL};
-        if (!w) return 1;
-        EnumChildWindows(w, findbutton, (LPARAM)&f);
+        for (; w && !f.found; w = FindWindowExW(NULL, w, NULL, argv[2]))
+            EnumChildWindows(w, findbutton, (LPARAM)&f);
         if (!f.found) {
             fwprintf(stderr, L"probe: no button \"%ls\" in \"%ls\"\n", argv[3], argv[2]);
             return 1;

@@ -123,7 +123,7 @@ try:
     waitfor("the main window above the others",
             lambda: "_NET_WM_STATE_ABOVE" in xsession.xprop(window, "_NET_WM_STATE"))
     hints = xsession.xprop(window, "_MOTIF_WM_HINTS")
-    assert "0x3, 0x4, 0xa" in hints, "hints after keeping on top: " + hints
+    assert "0x3, 0x24, 0xa" in hints, "hints after keeping on top: " + hints
     press(toggle)
     waitfor("the toggle unchecked", lambda: not toggle.getState().contains(pyatspi.STATE_CHECKED))
     waitfor("the toggle named \"Not on top\" again", lambda: toggle.name == "Not on top")

@@ -58,16 +58,16 @@ class Xvfb:
 
 
 class Desktop:
-    """A private X server with openbox managing it, and the toy once started with toy();
-    close() ends all three."""
+    """A private X server with a window manager (openbox unless told otherwise) managing it,
+    and the toy once started with start(); close() ends all three."""
 
-    def __init__(self):
+    def __init__(self, manager=("openbox", "--sm-disable")):
         self.x = Xvfb()
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+        self.wm = subprocess.Popen(list(manager), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         self.toy = None
         try:
-            waitfor("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
+            waitfor(manager[0], lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
                 text=True).stdout)
         except BaseException:

@@ -1,9 +1,9 @@
-#include "pet/statistics.h"
+#include "presentation/statstexts.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace pet {
+namespace presentation {
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string realtext(double v) {
     return s;
 }
 
-StatsTexts statstexts(const PetRecord& r) {
+StatsTexts statstexts(const pet::PetRecord& r) {
     static constexpr const char* kBehaviour[4] = {"Behaviour: Insolent!",
                                                   "Behaviour: Temperamental", "Behaviour: Good",
                                                   "Behaviour: Excellent"};
@@ -43,13 +43,4 @@ StatsTexts statstexts(const PetRecord& r) {
     return t;
 }
 
-OnTopChange ontoptoggle(PetRecord& r) {
-    if (r.isontop == 0) {
-        r.isontop = kTrue;
-        return {true, kOnTopCaption};
-    }
-    r.isontop = kFalse;
-    return {false, kNotOnTopCaption};
-}
-
-}  // namespace pet
+}  // namespace presentation

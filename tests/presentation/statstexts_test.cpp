@@ -1,4 +1,4 @@
-#include "pet/statistics.h"
+#include "presentation/statstexts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(Statistics, AgeInWholeYearsRoundedDown) {
                                   {-2147483647 - 1, "Age: -4294968 Years"}}) {
         pet::PetRecord r;
         r.ageshown = ageshown;
-        EXPECT_EQ(pet::statstexts(r).age, text);
+        EXPECT_EQ(presentation::statstexts(r).age, text);
     }
 }
 
@@ -32,7 +32,7 @@ TEST(Statistics, FoodInWholePercent) {
                               {-32768, "Food amount: -327680%"}}) {
         pet::PetRecord r;
         r.foodamount = static_cast<std::int16_t>(food);
-        EXPECT_EQ(pet::statstexts(r).food, text) << food;
+        EXPECT_EQ(presentation::statstexts(r).food, text) << food;
     }
 }
 
@@ -40,9 +40,9 @@ TEST(Statistics, AliveUntilAgeReachesLifetime) {
     pet::PetRecord r;
     r.lifetime = 20000;
     r.age = 19999;
-    EXPECT_EQ(pet::statstexts(r).alive, "tuvik is alive!");
+    EXPECT_EQ(presentation::statstexts(r).alive, "tuvik is alive!");
     r.age = 20000;
-    EXPECT_EQ(pet::statstexts(r).alive, "Sorry, your tuvik died!");
+    EXPECT_EQ(presentation::statstexts(r).alive, "Sorry, your tuvik died!");
 }
 
 TEST(Statistics, BehaviourAndMoodInFourBands) {
@@ -65,24 +65,9 @@ TEST(Statistics, BehaviourAndMoodInFourBands) {
         pet::PetRecord r;
         r.behaviour = c.value;
         r.mood = c.value;
-        EXPECT_EQ(pet::statstexts(r).behaviour, c.behaviour) << c.value;
-        EXPECT_EQ(pet::statstexts(r).mood, c.mood) << c.value;
+        EXPECT_EQ(presentation::statstexts(r).behaviour, c.behaviour) << c.value;
+        EXPECT_EQ(presentation::statstexts(r).mood, c.mood) << c.value;
     }
-}
-
-TEST(Statistics, OnTopToggleRestsOnTheFlagAlone) {
-    pet::PetRecord r;
-    const pet::OnTopChange first = pet::ontoptoggle(r);
-    EXPECT_TRUE(first.ontop);
-    EXPECT_STREQ(first.caption, "on top");
-    EXPECT_EQ(r.isontop, -1);
-    const pet::OnTopChange second = pet::ontoptoggle(r);
-    EXPECT_FALSE(second.ontop);
-    EXPECT_STREQ(second.caption, "Not on top");
-    EXPECT_EQ(r.isontop, 0);
-    r.isontop = 5;  // neither flag value: takes the "otherwise" branch
-    EXPECT_FALSE(pet::ontoptoggle(r).ontop);
-    EXPECT_EQ(r.isontop, 0);
 }
 
 }  // namespace

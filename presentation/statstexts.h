@@ -1,11 +1,12 @@
-// What the statistics window shows, computed from the pet record, and its on-top toggle.
+// The statistics window's texts, computed from the pet record, and its on-top button's captions.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "pet/record.h"
 
-namespace pet {
+namespace presentation {
 
 struct StatsTexts {
     std::string age;        // lAge
@@ -15,22 +16,19 @@ struct StatsTexts {
     std::string mood;       // lhappy
 };
 
-StatsTexts statstexts(const PetRecord& r);
+// The statistics text rules: the five texts from the record's current values.
+StatsTexts statstexts(const pet::PetRecord& r);
 
 inline constexpr char kNotOnTopCaption[] = "Not on top";
 inline constexpr char kOnTopCaption[] = "on top";
 
-// The toggle's decision: which main-window call to make and the caption the button gets.
-struct OnTopChange {
-    bool ontop;           // true: call ontop; false: call notontop
-    const char* caption;  // the button's new caption
-};
-
-// Flips isontop and says what the window must do; the choice rests on isontop alone.
-OnTopChange ontoptoggle(PetRecord& r);
+// The on-top button's caption once the toy is kept on top (true) or not.
+inline std::string_view ontopcaption(bool ontop) {
+    return ontop ? kOnTopCaption : kNotOnTopCaption;
+}
 
 // Decimal text of a real number with at most 15 significant digits, no trailing zeros and
 // no decimal point when it is whole.
 std::string realtext(double v);
 
-}  // namespace pet
+}  // namespace presentation

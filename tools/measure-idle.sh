@@ -199,12 +199,16 @@ stat() {  # name, column, scale, decimals
 # X requests per tick, and of them the round trips (GetInputFocus, which Qt sends to wait for
 # the server): each program alone, talking to the server through its own xtrace, all at once.
 xrequests() {  # name, folder, env..., --, command...; writes $work/NAME.x
-  local name=$1 folder=$2 fake=$((base + 50 + $3)) trace="$work/$1.trace"
+  local name=$1 folder=$2 fake=$((200 + $$ % 500 * 10 + $3)) trace="$work/$1.trace"
   shift 3
   local env=()
   while [ "$1" != -- ]; do env+=("$1"); shift; done
   shift
-  while [ -e "/tmp/.X11-unix/X$fake" ] || [ -e "/tmp/.X$fake-lock" ]; do fake=$((fake + 10)); done
+  # A display number no server holds, by file or by abstract name (which clients try first).
+  while [ -e "/tmp/.X11-unix/X$fake" ] || [ -e "/tmp/.X$fake-lock" ] ||
+    grep -q "@/tmp/.X11-unix/X$fake\$" /proc/net/unix; do
+    fake=$((fake + 10))
+  done
   # Line-buffered, so the counts are up to date while it runs. Kept running: the program
   # opens and closes a first connection to check the display.
   stdbuf -oL xtrace -k -d "$display" -D ":$fake" -n >"$trace" 2>/dev/null &
@@ -215,6 +219,12 @@ xrequests() {  # name, folder, env..., --, command...; writes $work/NAME.x
   local pid=$!
   pids+=($pid)
   sleep 8  # start-up done; the window is up
+  if ! kill -0 "$pid" 2>/dev/null; then  # it could not reach the display through xtrace
+    kill "$tracer" 2>/dev/null || true
+    rm -f "/tmp/.X11-unix/X$fake"
+    echo "- -" >"$work/$name.x"
+    return
+  fi
   local before syncs0 after syncs1
   before=$(grep -c ':<:.*Request(' "$trace" || true)
   syncs0=$(grep -c ':<:.*Request(43): GetInputFocus' "$trace" || true)

@@ -15,9 +15,12 @@ areas of the window ("KIND left top width height NAME" a line, from look-areas):
 
 The ink rule: in each such area, the pixels nearer the text colour (black) than the area's
 background (its most common colour) are ink; in both programs the ink must fill the same
-number of lines (runs of rows with ink) and its bounding box must agree within 1 pixel on every
-side. This catches a text wrapped differently, drawn wider, narrower or shifted, and allows the
-smoothing of its edges.
+number of lines (runs of rows with ink, apart by 2 blank rows or more: a smoothed glyph may
+leave one row without ink), its top and bottom must agree within 1 pixel, its left and right
+within 1 pixel and 12 % of its width. GDI fits an outline face's advances to whole pixels
+(hinted), Qt keeps them smooth, and the same condensed face comes out up to 11 % wider or
+narrower on one of them (measured at 8.25 to 12 points); the rule catches a text wrapped
+differently, moved up or down, or drawn in another size or a face of other proportions.
 
 X,Y names a pixel that shows the window's own background, the system's button face, whose shade
 is the platform's too: elsewhere a pixel that is that face in both programs counts as face.
@@ -27,6 +30,7 @@ import sys
 from collections import Counter
 
 SLACK = 1  # pixels the ink's bounding box may move on each side
+WIDTH_SHARE = 0.12  # and its left and right, this share of its width more
 
 
 def main():
@@ -90,7 +94,7 @@ def main():
         if not dark:
             return 0, None
         rows = sorted({y for _, y in dark})
-        lines = 1 + sum(1 for p, q in zip(rows, rows[1:]) if q > p + 1)
+        lines = 1 + sum(1 for p, q in zip(rows, rows[1:]) if q > p + 2)
         xs = [x for x, _ in dark]
         return lines, (min(xs), rows[0], max(xs), rows[-1])
 
@@ -98,8 +102,11 @@ def main():
     for index, (kind, _, _, _, _, name) in enumerate(areas):
         if kind == "text" and ink_mode and index in owner.values():
             (lines_qt, box_qt), (lines_win, box_win) = ink(qt, index), ink(win, index)
-            fits = lines_qt == lines_win and (box_qt == box_win or (
-                box_qt and box_win and all(abs(p - q) <= SLACK for p, q in zip(box_qt, box_win))))
+            fits = lines_qt == lines_win and box_qt == box_win
+            if lines_qt == lines_win and box_qt and box_win:
+                across = SLACK + WIDTH_SHARE * max(box_qt[2] - box_qt[0], box_win[2] - box_win[0])
+                fits = all(abs(p - q) <= (across if side in (0, 2) else SLACK)
+                           for side, (p, q) in enumerate(zip(box_qt, box_win)))
             if not fits:
                 broken.append(f"  {name}: Qt {lines_qt} line(s) in {box_qt}, Windows "
                               f"{lines_win} line(s) in {box_win} (left, top, right, bottom)")

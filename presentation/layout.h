@@ -38,6 +38,17 @@ inline constexpr std::array<FontFallback, 5> kFontFallbacks = {{
 }};
 inline constexpr double kDefaultPoints = 8.25;
 
+// A fallback's condensing where a toolkit condenses in whole pixels of average character width
+// (GDI: a font asked for an average width below its own): the face's average width at the
+// size times the percentage, rounded down, so that the texts never come out wider than the
+// table allows (rounded to nearest, 93 % of a 6-pixel average is 6: no condensing at all). The
+// narrower average width, or 0 where the face keeps its width.
+constexpr int condensedwidth(int averagewidth, int stretch) {
+    if (stretch <= 0 || averagewidth <= 0) return 0;
+    const int narrower = averagewidth * stretch / 100;
+    return narrower < 1 ? 1 : narrower;
+}
+
 // --- the main window -------------------------------------------------------------------------
 
 inline constexpr std::string_view kMainCaption = "Virtual Tuvik!";

@@ -36,7 +36,7 @@ version=$(basename "$setup" | sed -n 's/^VirtualTuvik-\([0-9.]*\)-setup\.exe$/\1
 next="${version%.*}.$(( ${version##*.} + 1 ))"
 
 "$top/tools/install-deps.sh" wine64 xvfb openbox xdotool x11-utils imagemagick fonts-wine \
-  alsa-utils g++-mingw-w64-x86-64-posix python3 nsis osslsigncode openssl
+  fontconfig fonts-liberation alsa-utils g++-mingw-w64-x86-64-posix python3 nsis osslsigncode openssl
 
 wine=""
 for w in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
@@ -128,6 +128,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wine" wineboot --init >/dev/null 2>&1 || true
   "$wineserver" -w
 fi
+# "MS Sans Serif" in the prefix's Fonts folder, as Windows has it: the prefix's registry names
+# the file, which Wine's own font package holds.
+sans_serif=/usr/share/wine/fonts/sserife.fon
+prefix_fonts="$WINEPREFIX/drive_c/windows/Fonts"
+mkdir -p "$prefix_fonts"
+[ -f "$prefix_fonts/sserife.fon" ] || cp "$sans_serif" "$prefix_fonts/"
 # A persistent server keeps the prefix warm for every start below.
 "$wineserver" -p 2>/dev/null || true
 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
@@ -593,8 +599,14 @@ fi
 echo "== one look: the three windows of both programs, pixel by pixel"
 # The Qt program beside the driver's build (or TUVIK_QT_PROGRAM) shows the same states on the
 # same display: a walking pet whose clock does not tick, its statistics, the options window
-# with the feed button focused. Pixels may differ only where the platform draws for itself
-# (look-areas: its push buttons, the texts in its fonts) and in its shade of the button face.
+# with the feed button focused. Both draw the windows' texts in the same face: first the
+# prefix's "MS Sans Serif", given to the Qt program through a fontconfig file of its own (as
+# BDF copies: FreeType finds no characters in a .fon), where every pixel must be equal but in
+# the platform's push buttons and its shade of the button face; then, with "MS Sans Serif"
+# taken out of the prefix and not given to Qt, the first fallback face both find, condensed
+# as the face table says, where each program smooths the outlines its own way and only the
+# texts' lines and ink boxes must agree (compare.py). The keys' captions are in each
+# platform's own default font, a face of its own on each: they may differ.
 qt_program="${TUVIK_QT_PROGRAM:-$(dirname "$driver")/../app/virtual-tuvik}"
 look_areas="${TUVIK_LOOK_AREAS:-$(dirname "$driver")/../tests/win32/look-areas}"
 # capture NAME TITLE X Y W H: the client area at (X, Y) on the screen into NAME.rgb.
@@ -626,33 +638,65 @@ show_three() {
   sleep 0.5
   ${1}_capture "$1-options" "tuvik options!"
 }
-if [ -x "$qt_program" ] && [ -x "$look_areas" ]; then
+# one_look FACE [--ink]: both programs' three windows, compared; the Qt program finds its fonts
+# through FONTCONFIG_FILE as the caller sets it.
+one_look() {
+  local face=$1 mode=${2:-} name width height bg
+  rm -f "$run"/qt-*.rgb "$run"/win-*.rgb
   dir=$(fresh look-qt "$run/walk.dat")
   (cd "$dir" && TUVIK_TICK_MS=2000000000 QT_QPA_PLATFORM=xcb exec "$qt_program") >"$run/qt.log" 2>&1 &
   qt_pid=$!
   if poll 20 window_shown "$main_title"; then
     main=$(window_id "$main_title")
-    show_three qt || fail "the Qt program: the three windows were not all captured"
-  else fail "the Qt program's window did not appear"; fi
+    show_three qt || fail "$face: the Qt program: the three windows were not all captured"
+  else fail "$face: the Qt program's window did not appear"; fi
   kill "$qt_pid" 2>/dev/null || true
   wait "$qt_pid" 2>/dev/null || true
   poll 10 window_gone "$main_title" || true
   dir=$(fresh look-win "$run/walk.dat")
   if TUVIK_TICK_MS=2000000000 start "$dir"; then
-    show_three win || fail "the Windows program: the three windows were not all captured"
+    show_three win || fail "$face: the Windows program: the three windows were not all captured"
     press x
     poll 10 window_gone "$main_title" || fail "X did not close the main window"
     finish
   fi
   for w in main:158:149:49,39 statistics:330:247 options:237:101; do
-    IFS=: read -r name width height face <<<"$w"
+    IFS=: read -r name width height bg <<<"$w"
     "$look_areas" "$name" >"$run/$name.areas"
     if [ -f "$run/qt-$name.rgb" ] && [ -f "$run/win-$name.rgb" ]; then
-      python3 "$top/tests/win32/compare.py" "$name" "$width" "$height" "$run/qt-$name.rgb" \
-        "$run/win-$name.rgb" "$run/$name.areas" $face | sed 's/^/  /' ||
-        fail "one look: the $name window differs outside the platform's own drawing"
+      python3 "$top/tests/win32/compare.py" $mode "$name" "$width" "$height" "$run/qt-$name.rgb" \
+        "$run/win-$name.rgb" "$run/$name.areas" $bg | sed "s/^/  $face: /" ||
+        fail "one look in $face: the $name window differs"
     fi
   done
+}
+if [ -x "$qt_program" ] && [ -x "$look_areas" ]; then
+  qt_fonts="$run/qt-fonts"
+  mkdir -p "$qt_fonts/faces"
+  python3 "$top/tests/win32/fon2bdf.py" "$sans_serif" "$qt_fonts/faces"
+  cat >"$qt_fonts/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <dir>$qt_fonts/faces</dir>
+  <cachedir>$qt_fonts/cache</cachedir>
+  <selectfont><acceptfont><pattern>
+    <patelt name="family"><string>MS Sans Serif</string></patelt>
+  </pattern></acceptfont></selectfont>
+</fontconfig>
+EOF
+  export FONTCONFIG_FILE="$qt_fonts/fonts.conf"
+  found=$(fc-match -f '%{family} %{pixelsize} %{file}' 'MS Sans Serif:pixelsize=11')
+  note "the Qt program's fontconfig: \"MS Sans Serif\" at 11 px is $found"
+  [[ "$found" == "MS Sans Serif 11 $qt_fonts/faces/"* ]] ||
+    fail "the Qt program's fontconfig does not give the prefix's \"MS Sans Serif\""
+  one_look "MS Sans Serif"
+  unset FONTCONFIG_FILE
+  # The prefix without "MS Sans Serif": its file is moved aside while the Windows program runs.
+  mv "$prefix_fonts/sserife.fon" "$run/sserife.fon.aside"
+  one_look "a fallback face" --ink
+  mv "$run/sserife.fon.aside" "$prefix_fonts/sserife.fon"
 else
   note "one look: skipped, no Qt program at $qt_program or no $look_areas"
 fi

@@ -60,14 +60,13 @@ Font companionfont(double points, bool bold, UINT dpi) {
     const CompanionFace face = companionface(dpi);
     wcsncpy(f.lfFaceName, face.family.c_str(), LF_FACESIZE - 1);
     if (face.stretch) {
-        // Condensed as the table says: GDI draws a face narrower when asked for an average
-        // character width below its own.
+        // Condensed as the table says, in whole pixels of average character width.
         Font normal(CreateFontIndirectW(&f));
         TEXTMETRICW metrics{};
         const WindowDc screen = windowdc(nullptr);
         const Selection selected(screen.get(), normal.get());
         if (GetTextMetricsW(screen.get(), &metrics) && metrics.tmAveCharWidth > 0)
-            f.lfWidth = std::lround(metrics.tmAveCharWidth * face.stretch / 100.0);
+            f.lfWidth = presentation::condensedwidth(metrics.tmAveCharWidth, face.stretch);
     }
     return Font(CreateFontIndirectW(&f));
 }

@@ -1,6 +1,8 @@
 #include "windows/facebutton.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
 #include "presentation/look.h"
 #include "windows/controls.h"
@@ -27,6 +29,20 @@ void focusframe(QPainter& painter, const QRect& frame) {
     presentation::focusframe(frame.width(), frame.height(), [&](int x, int y) {
         painter.fillRect(QRect(frame.left() + x, frame.top() + y, 1, 1), colour);
     });
+}
+
+// The caption's lines centred in the rectangle on whole pixels: each offset is (room - size) / 2
+// in integers, as the Windows program's text drawing places them.
+void drawcaption(QPainter& painter, const QRect& r, const QString& caption) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QStringList lines = caption.split(QLatin1Char('\n'));
+    const int height = metrics.height() * static_cast<int>(lines.size());
+    int top = r.top() + (r.height() - height) / 2;
+    for (const QString& line : lines) {
+        const int left = r.left() + (r.width() - metrics.horizontalAdvance(line)) / 2;
+        painter.drawText(QPoint(left, top + metrics.ascent()), line);
+        top += metrics.height();
+    }
 }
 
 }  // namespace
@@ -74,7 +90,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
         if (hasicon && sidebyside)
             textrect = QRect(left + iconwidth + gap, inside.top(), textwidth, inside.height());
         painter.setPen(qcolour(presentation::kTextColour));
-        painter.drawText(textrect, Qt::AlignCenter, text());
+        drawcaption(painter, textrect, text());
     }
 
     if (hasFocus()) {

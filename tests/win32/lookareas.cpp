@@ -1,8 +1,8 @@
 // Prints, for comparing the two programs' windows pixel by pixel, the areas of a window's client
-// area (96 dpi) where the platform draws for itself, one "KIND left top width height NAME" a
-// line: "button" for a push button of the system's look, "text" where a caption or a label's
-// text may go (the fonts and their antialiasing are the platform's). Everything else both
-// programs draw from the same tables, pixel for pixel.
+// area (96 dpi) that hold text or the platform's own drawing, one "KIND left top width height
+// NAME" a line: "button" for a push button of the system's look, "system" where a key's caption
+// goes in the system's default font, "text" for a label or a care button's caption in the
+// windows' own face. Everything else both programs draw from the same tables, pixel for pixel.
 //
 //   look-areas main|statistics|options
 #include <cstdio>
@@ -21,7 +21,7 @@ void area(const char* kind, const Rect& r, std::string_view name) {
                 static_cast<int>(name.size()), name.data());
 }
 
-void controls(std::span<const Control> table, const Rect& client) {
+void controls(std::span<const Control> table) {
     for (const Control& c : table) {
         const Rect& p = c.place;
         switch (c.kind) {
@@ -35,11 +35,7 @@ void controls(std::span<const Control> table, const Rect& client) {
                      c.name);
                 break;
             case ControlKind::Label:
-                // A one-line label may grow to the right where the face draws wider.
-                area("text",
-                     {p.left, p.top, c.align == Align::Left ? client.width - p.left : p.width,
-                      p.height},
-                     c.name);
+                area("text", p, c.name);
                 break;
         }
     }
@@ -51,7 +47,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "main") == 0) {
         for (const KeyControl& k : kKeys) {
             const Rect r = keyinclient(k);
-            area("text",
+            area("system",
                  {r.left + kBevelWidth, r.top + kBevelWidth, r.width - 2 * kBevelWidth,
                   r.height - 2 * kBevelWidth},
                  k.name);
@@ -59,11 +55,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "statistics") == 0) {
-        controls(kForm2, kStatisticsClient);
+        controls(kForm2);
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "options") == 0) {
-        controls(kForm3, kOptionsClient);
+        controls(kForm3);
         return 0;
     }
     std::fputs("usage: look-areas main|statistics|options\n", stderr);

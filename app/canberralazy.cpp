@@ -103,17 +103,33 @@ struct Library {
     int (*proplist_sets)(ca_proplist*, const char*, const char*) = nullptr;
 };
 
+Library& instance() {
+    static Library l;
+    return l;
+}
+
 // The library, loaded by the first call after the start or after unloadcanberra().
 Library& library() {
-    static Library l;
+    Library& l = instance();
     if (!l.handle) l.load();
     return l;
+}
+
+// Runs call(list) with a property list made from a call's key and value pairs.
+template <typename Call>
+int withproperties(Library& l, va_list pairs, Call call) {
+    ca_proplist* list = nullptr;
+    int r = l.properties(&list, pairs);
+    if (r != CA_SUCCESS) return r;
+    r = call(list);
+    l.proplist_destroy(list);
+    return r;
 }
 
 }  // namespace
 
 void unloadcanberra() {
-    library().unload();
+    instance().unload();
 }
 
 }  // namespace app
@@ -145,12 +161,9 @@ int ca_context_change_props(ca_context* c, ...) {
     if (!l.handle) return CA_ERROR_NOTAVAILABLE;
     va_list pairs;
     va_start(pairs, c);
-    ca_proplist* list = nullptr;
-    int r = l.properties(&list, pairs);
+    const int r = app::withproperties(
+        l, pairs, [&](ca_proplist* list) { return l.context_change_props_full(c, list); });
     va_end(pairs);
-    if (r != CA_SUCCESS) return r;
-    r = l.context_change_props_full(c, list);
-    l.proplist_destroy(list);
     return r;
 }
 
@@ -159,13 +172,11 @@ int ca_context_play(ca_context* c, uint32_t id, ...) {
     if (!l.handle) return CA_ERROR_NOTAVAILABLE;
     va_list pairs;
     va_start(pairs, id);
-    ca_proplist* list = nullptr;
-    int r = l.properties(&list, pairs);
+    const int r = app::withproperties(l, pairs, [&](ca_proplist* list) {
+        l.quietalsa();
+        return l.context_play_full(c, id, list, nullptr, nullptr);
+    });
     va_end(pairs);
-    if (r != CA_SUCCESS) return r;
-    l.quietalsa();
-    r = l.context_play_full(c, id, list, nullptr, nullptr);
-    l.proplist_destroy(list);
     return r;
 }
 

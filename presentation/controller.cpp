@@ -107,10 +107,8 @@ void Controller::tick() {
     m_sessionsaved = false;
     m_tuvik.clocktick();
     showchanges();
-    if (!m_tuvik.clockrunning()) {  // the pet has died: keep it as it ends
-        m_runningticks = 0;
-        autosave();
-    } else if (++m_runningticks >= kAutosaveTicks) {
+    // A minute of running clock, or the pet has died (kept as it ends): save.
+    if (!m_tuvik.clockrunning() || ++m_runningticks >= kAutosaveTicks) {
         m_runningticks = 0;
         autosave();
     }

@@ -186,50 +186,14 @@ done
 # and its fonts, which the toy does once, within a minute of its start.
 sleep "${TUVIK_WARMUP:-65}"
 
-# CPU time (ns, from schedstat), voluntary context switches, both summed over all threads;
-# resident memory (kB).
-sample() {
-  local pid=$1 cpu=0 switches=0 n t
-  for t in /proc/"$pid"/task/*; do
-    n=$(awk '{print $1}' "$t/schedstat" 2>/dev/null || echo 0)
-    cpu=$((cpu + ${n:-0}))
-    n=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$t/status" 2>/dev/null || echo 0)
-    switches=$((switches + ${n:-0}))
-  done
-  echo "$cpu $switches $(awk '/^Rss:/ {print $2}' "/proc/$pid/smaps_rollup")"
-}
-
+. "$top/tools/measure-rounds.sh"
 names+=(wineserver)
 subjectpids+=("$server")
 count=${#names[@]}
-declare -A start
-for ((r = 0; r < rounds; r++)); do
-  for ((k = 0; k < count; k++)); do
-    i=$(((k + r) % count))
-    start[$i]="$(sample "${subjectpids[$i]}")"
-  done
-  sleep "$seconds"
-  for ((k = 0; k < count; k++)); do
-    i=$(((k + r) % count))
-    read -r cpu0 sw0 _ <<<"${start[$i]}"
-    read -r cpu1 sw1 rss <<<"$(sample "${subjectpids[$i]}")"
-    echo "$(((cpu1 - cpu0) * 60 / seconds / 1000000)) $(((sw1 - sw0) * 100 / seconds)) $rss" \
-      >>"$work/${names[$i]}.rounds"
-  done
-done
+measurerounds
 for ((k = 0; k < count - 1; k++)); do kill "${subjectpids[$k]}" 2>/dev/null || true; done
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w 2>/dev/null || true
-
-# "median (lowest-highest)" of one column of a subject's rounds, divided by a scale.
-stat() {  # name, column, scale, decimals
-  sort -n -k"$2,$2" "$work/$1.rounds" | awk -v c="$2" -v s="$3" -v d="$4" '
-    { v[NR] = $c / s }
-    END {
-      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      printf "%.*f (%.*f-%.*f)", d, m, d, v[1], d, v[NR]
-    }'
-}
 
 # Server requests per tick of each program alone, from a server that traces every request
 # (wineserver -d1): those of the program's threads only, found by the process id its first

@@ -811,6 +811,12 @@ rm -rf "$datadir" "$instdir" "$lnk"
 
 # runsetup EXE ARGS...: runs an installer or uninstaller to its end; $status is its exit status.
 runsetup() { status=0; "$wine" "$@" >/dev/null 2>&1 || status=$?; }
+# setup_ended: waits for the run started in the background ($setup_pid) and sets its status.
+setup_ended() {
+  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
+  status=0
+  wait "$setup_pid" || status=$?
+}
 # uninstall_inplace: the uninstaller run where it lies (NSIS's _?=), which waits and returns its
 # status; _?= must come unquoted, so it goes through a batch file.
 # uninstall_inplace [ARG]: so, silently or (ARG "-") through its pages, in the background,
@@ -965,9 +971,7 @@ if poll 20 child_text_is "$setup_title" "No"; then
     fail "the downgrade question reads: $(probe texts "$setup_title" | cut -d'|' -f2- | tr '\n' ' ')"
   probe click "$setup_title" "No"
 else fail "the older setup did not ask before replacing a newer version"; fi
-poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
-status=0
-wait "$setup_pid" || status=$?
+setup_ended
 note "$version over $next, answered No: status $status"
 [ "$status" = 4 ] || fail "declined downgrade: status $status, not 4"
 [ "$(installed; pet)" = "$before" ] || fail "a refused downgrade changed the installation"
@@ -992,9 +996,7 @@ if toy_from_shortcut "$run/walk.dat"; then
     click_when "Finish"
     poll 20 new_toy "$others" || fail "Finish with \"Start Virtual Tuvik\" ticked did not start the toy"
   else fail "the pages did not lead to the finish page with \"Start Virtual Tuvik\""; fi
-  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
-  status=0
-  wait "$setup_pid" || status=$?
+  setup_ended
   note "repair through the pages: status $status; $(ondisk)"
   [ "$status" = 0 ] || fail "repair through the pages: status $status"
 fi
@@ -1041,9 +1043,7 @@ if toy_open "${main:-none}" && break_save "$datadir" "$datadir/ctuvik.dat"; then
     else fail "after Cancel the setup shows: $(setup_texts | tr '\n' ' ')"; fi
     click_when "Cancel"
   else fail "the setup through the pages did not ask for the running toy to be closed"; fi
-  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
-  status=0
-  wait "$setup_pid" || status=$?
+  setup_ended
   note "update through the pages with the toy unable to save, Cancel: status $status"
   [ "$status" = 3 ] || fail "update through the pages with a toy that cannot save: status $status, not 3"
   [ "$(installed)" = "$before" ] || fail "the cancelled update changed the installation"
@@ -1055,9 +1055,7 @@ if toy_open "${main:-none}" && break_save "$datadir" "$datadir/ctuvik.dat"; then
     uninstall_click "Cancel"
     poll 10 on_uninstall_page "Uninstallation Aborted" && uninstall_click "Cancel"
   else fail "the uninstaller through its pages did not ask for the running toy to be closed"; fi
-  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
-  status=0
-  wait "$setup_pid" || status=$?
+  setup_ended
   note "uninstall _?= through the pages with the toy unable to save, Cancel: status $status"
   [ "$status" = 3 ] || fail "uninstall through the pages with a toy that cannot save: status $status, not 3"
   [ "$(installed)" = "$before" ] || fail "the cancelled uninstall changed the installation"
@@ -1093,9 +1091,7 @@ if toy_open "${main:-none}" && break_save "$datadir" "$datadir/ctuvik.dat"; then
     click_when "OK"
     poll 10 on_page "Installation Aborted" && click_when "Cancel"
   else fail "the setup through the pages said nothing of the file it could not write"; fi
-  poll 20 process_ended "$setup_pid" || kill "$setup_pid" 2>/dev/null
-  status=0
-  wait "$setup_pid" || status=$?
+  setup_ended
   note "update through the pages into a folder that cannot be written: status $status"
   [ "$status" = 2 ] || fail "update through the pages into a folder that cannot be written: status $status, not 2"
   uninstall_inplace

@@ -19,6 +19,7 @@
 # is build/driver/tuvik-driver (or $TUVIK_DRIVER).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+. "$top/tools/measure-common.sh"
 exe="$(realpath "${1:-$top/build-windows/win32/virtual-tuvik.exe}")"
 seconds="${2:-25}"
 rounds="${3:-3}"
@@ -110,30 +111,8 @@ C
 x86_64-w64-mingw32-gcc-posix -std=c11 -O2 -Wall -Wextra -municode -mwindows -static \
   "$work/bare.c" -o "$work/bare.exe"
 
-# A walking pet past its greeting, for the toys to resume, with no trouble and no sleep due for
-# hours, well behaved, happy and fed, so it ages one a tick and changes its step every tick.
-makepet() {  # folder
-  mkdir -p "$1"
-  (cd "$1" && "$driver" >/dev/null) <<'SCRIPT'
-startup
-key i yes
-tick 30
-set lifetime 40000
-set eventtime 30000
-set sleeptime 30000
-set behaviour 9
-set mood 9
-set foodamount 9
-key X
-SCRIPT
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+startxvfb
+export DISPLAY=$display
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "== first use: create the Wine prefix $WINEPREFIX" >&2
@@ -186,7 +165,6 @@ done
 # and its fonts, which the toy does once, within a minute of its start.
 sleep "${TUVIK_WARMUP:-65}"
 
-. "$top/tools/measure-rounds.sh"
 names+=(wineserver)
 subjectpids+=("$server")
 count=${#names[@]}
@@ -257,5 +235,5 @@ for name in "${names[@]}"; do
 done
 echo "Server requests per tick by kind, the most frequent first:"
 for name in "${names[@]}"; do
-  [ -f "$work/$name.kinds" ] && echo "  $name: $(sed 's/, $//' "$work/$name.kinds")"
+  if [ -f "$work/$name.kinds" ]; then echo "  $name: $(sed 's/, $//' "$work/$name.kinds")"; fi
 done

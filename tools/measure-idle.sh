@@ -17,6 +17,7 @@
 # tools/measure-idle-windows.sh does the same for the Windows program under Wine.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+. "$top/tools/measure-common.sh"
 build="$(cd "${1:-$top/build}" 2>/dev/null && pwd || echo "${1:-$top/build}")"
 seconds="${2:-25}"
 rounds="${3:-3}"
@@ -75,33 +76,7 @@ CPP
 # shellcheck disable=SC2046
 g++ -O2 -fPIC -std=c++17 "$work/bare.cpp" -o "$work/bare" $(pkg-config --cflags --libs Qt6Widgets)
 
-# Pets past their greeting, for the toys to resume, with no trouble and no sleep due for hours,
-# and well behaved and happy: a walking one, which ages one a tick and changes its step every
-# tick, and a starving one, whose hunger icon blinks and which sounds an alert about five
-# times a minute.
-makepet() {  # folder, food
-  mkdir -p "$1"
-  (cd "$1" && "$driver" >/dev/null) <<SCRIPT
-startup
-key i yes
-tick 30
-set lifetime 40000
-set eventtime 30000
-set sleeptime 30000
-set behaviour 9
-set mood 9
-set foodamount $2
-key X
-SCRIPT
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-base=$(cat "$work/display")
-display=":$base"
+startxvfb
 
 windows() {  # display, title: how many such windows are mapped
   DISPLAY="$1" xwininfo -root -tree 2>/dev/null | grep -c "\"$2\": (" || true
@@ -151,7 +126,6 @@ waitwindows "$display" bare-noshm 1
 # and its fonts, which the toy does once, within a minute of its start.
 sleep "${TUVIK_WARMUP:-65}"
 
-. "$top/tools/measure-rounds.sh"
 count=${#names[@]}
 measurerounds
 for p in "${subjectpids[@]}"; do kill "$p" 2>/dev/null || true; done

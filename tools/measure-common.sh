@@ -1,5 +1,36 @@
-# Sampling shared by tools/measure-idle.sh and tools/measure-idle-windows.sh; sourced by them.
-# They set `names` and `subjectpids` (the subjects), `rounds`, `seconds` and `work`.
+# What tools/measure-idle.sh and tools/measure-idle-windows.sh share; sourced by them. They set
+# `work`, `driver` (the scripted driver) and `pids` (what to stop at the end), and for the rounds
+# `names` and `subjectpids` (the subjects), `rounds` and `seconds`.
+
+# A pet past its greeting, for a toy to resume, with no trouble and no sleep due for hours, well
+# behaved and happy. Fed (the default, 9), it walks: it ages one a tick and changes its step
+# every tick; starving (0), its hunger icon blinks and it sounds an alert about five times a
+# minute.
+makepet() {  # folder, food
+  mkdir -p "$1"
+  (cd "$1" && "$driver" >/dev/null) <<SCRIPT
+startup
+key i yes
+tick 30
+set lifetime 40000
+set eventtime 30000
+set sleeptime 30000
+set behaviour 9
+set mood 9
+set foodamount ${2:-9}
+key X
+SCRIPT
+}
+
+# A virtual X server of the measurement's own: sets `display` (":N").
+startxvfb() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  display=":$(cat "$work/display")"
+}
 
 # CPU time (ns, from schedstat), voluntary context switches, both summed over all threads;
 # resident and private memory (kB).

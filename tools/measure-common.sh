@@ -2,10 +2,11 @@
 # `work`, `driver` (the scripted driver) and `pids` (what to stop at the end), and for the rounds
 # `names` and `subjectpids` (the subjects), `rounds` and `seconds`.
 
-# A pet past its greeting, for a toy to resume, with no trouble and no sleep due for hours, well
-# behaved and happy. Fed (the default, 9), it walks: it ages one a tick and changes its step
-# every tick; starving (0), its hunger icon blinks and it sounds an alert about five times a
-# minute.
+# A pet past its greeting, for a toy to resume, awake, with no trouble and no sleep due for
+# hours, well behaved and happy. Fed (the default, 9), it walks: it ages one a tick and changes
+# its step every tick; starving (0), its hunger icon blinks and it sounds an alert about five
+# times a minute. (Its first half minute may have made it sick or put it to sleep, one time in
+# twenty: it would then neither walk nor keep quiet.)
 makepet() {  # folder, food
   mkdir -p "$1"
   (cd "$1" && "$driver" >/dev/null) <<SCRIPT
@@ -18,6 +19,8 @@ set sleeptime 30000
 set behaviour 9
 set mood 9
 set foodamount ${2:-9}
+set sickflag 0
+set sleeping 0
 key X
 SCRIPT
 }

@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "app/keybutton.h"
 #include "windows/controls.h"
-#include "windows/facebutton.h"
 
 // The resource initialiser is declared in the global namespace.
 static void initresources() {
@@ -18,7 +18,6 @@ namespace app {
 namespace {
 
 using presentation::Image;
-using windows::qcolour;
 using windows::qrect;
 using windows::qtext;
 
@@ -52,8 +51,7 @@ QLabel* panel(QWidget& form, const presentation::Panel& table) {
 }
 
 QPushButton* key(QWidget& panel, const presentation::KeyControl& table) {
-    auto* k =
-        new windows::FaceButton(qcolour(presentation::kKeyFace), qtext(table.caption), &panel);
+    auto* k = new KeyButton(table, &panel);
     k->setObjectName(qtext(table.name));
     k->setGeometry(qrect(table.place));
     k->setAccessibleName(qtext(table.purpose));

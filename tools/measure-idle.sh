@@ -122,8 +122,8 @@ run bare-noshm "$work" QT_XCB_NO_MITSHM=1 -- "$work/bare" bare-noshm
 waitwindows "$display" "Virtual Tuvik!" "$toys"
 waitwindows "$display" bare-shm 1
 waitwindows "$display" bare-noshm 1
-# Start-up done, and the first minute's work behind: the statistics window's hidden creation
-# and its fonts, which the toy does once, within a minute of its start.
+# Start-up done, and the first minute's work behind: the statistics window's hidden creation,
+# which the toy does once, within a minute of its start.
 sleep "${TUVIK_WARMUP:-65}"
 
 count=${#names[@]}

@@ -44,7 +44,6 @@ QLabel* makelabel(QWidget* parent, const presentation::Control& control) {
     auto* l = new QLabel(qtext(control.text), parent);
     l->setObjectName(qtext(control.name));
     l->setGeometry(qrect(control.place));
-    l->setFont(controlfont(control));
     if (control.align == presentation::Align::Centre) {
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
@@ -66,11 +65,14 @@ QPushButton* makebutton(QWidget* parent, const presentation::Control& control) {
         b = face;
     } else {
         b = new QPushButton(caption, parent);
-        b->setFont(controlfont(control));
     }
     b->setObjectName(qtext(control.name));
     b->setGeometry(qrect(control.place));
     return b;
+}
+
+void setfonts(QWidget* const* widgets, std::span<const presentation::Control> table) {
+    for (std::size_t i = 0; i < table.size(); ++i) widgets[i]->setFont(controlfont(table[i]));
 }
 
 void pressfocusedonreturn(QWidget& window) {

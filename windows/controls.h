@@ -26,9 +26,13 @@ Qt::WindowFlags windowflags(presentation::Frame frame);
 QFont controlfont(const presentation::Control& control);
 
 // A label, an ordinary push button or an orange care button (caption wrapped onto centred
-// lines where it is too wide) as the table describes it; text is the table's unless given.
+// lines where it is too wide) as the table describes it. Labels and ordinary buttons get their
+// fonts from setfonts (choosing a font reads the system's font list, which a hidden window can
+// do without); a care button has its font from the start, to wrap its caption.
 QLabel* makelabel(QWidget* parent, const presentation::Control& control);
 QPushButton* makebutton(QWidget* parent, const presentation::Control& control);
+// Gives each control the font of its entry in the table, in the table's order.
+void setfonts(QWidget* const* widgets, std::span<const presentation::Control> table);
 
 // Return and Enter press the window's focused button, as Space does.
 void pressfocusedonreturn(QWidget& window);

@@ -54,9 +54,7 @@ int FaceButton::captionwidth(int buttonwidth) {
     return buttonwidth - 2 * presentation::kCaptionInset;
 }
 
-void FaceButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const bool down = isDown() || isChecked();
+void FaceButton::paintface(QPainter& painter, bool down) {
     painter.fillRect(rect(), m_face);
     const presentation::Colour face{static_cast<std::uint8_t>(m_face.red()),
                                     static_cast<std::uint8_t>(m_face.green()),
@@ -64,6 +62,12 @@ void FaceButton::paintEvent(QPaintEvent*) {
     const QColor light = qcolour(presentation::bevellight(face));
     const QColor dark = qcolour(presentation::beveldark(face));
     bevel(painter, rect(), down ? dark : light, down ? light : dark);
+}
+
+void FaceButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool down = isDown() || isChecked();
+    paintface(painter, down);
 
     // Icon and caption side by side, centred, nudged by a pixel while the button is held down.
     // Where both do not fit side by side, the caption is written over the centred icon. The

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPushButton>
 
+class QPainter;
+
 namespace windows {
 
 class FaceButton : public QPushButton {
@@ -19,6 +21,8 @@ class FaceButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The face and its bevel, raised or held down.
+    void paintface(QPainter& painter, bool down);
 
   private:
     QColor m_face;

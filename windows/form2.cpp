@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 
 #include "presentation/strings.h"
 #include "windows/controls.h"
@@ -18,7 +19,6 @@ Form2::Form2(const StatisticsSource& source, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qtext(kStatisticsTitle));
-    setFont(defaultfont());
     setbackground(*this, qcolour(kOrange));
     resize(kStatisticsClient.width, kStatisticsClient.height);
 
@@ -64,6 +64,17 @@ void Form2::loadform2() {
                                                                  {klhappy, t.mood}};
     for (const auto& [control, text] : texts)
         static_cast<QLabel*>(m_controls[control])->setText(QString::fromStdString(text));
+}
+
+void Form2::showEvent(QShowEvent* event) {
+    // The fonts are chosen as the window first shows: the hidden window the statistics refresh
+    // creates holds its texts without them, and so without reading the system's font list.
+    if (!m_fonts) {
+        m_fonts = true;
+        setFont(defaultfont());
+        setfonts(m_controls.data(), kForm2);
+    }
+    QWidget::showEvent(event);
 }
 
 void Form2::setontopcaption(const QString& caption) {

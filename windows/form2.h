@@ -30,6 +30,7 @@ class Form2 : public QWidget {
     void closing();
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -38,6 +39,7 @@ class Form2 : public QWidget {
 
     const presentation::StatisticsSource& m_source;
     std::array<QWidget*, presentation::kForm2Controls> m_controls{};  // as in kForm2
+    bool m_fonts = false;  // whether the controls have their fonts (from the first showing)
 };
 
 }  // namespace windows

@@ -22,6 +22,7 @@ Form3::Form3(QWidget* parent) : QWidget(parent, windowflags(kOptionsFrame)) {
     std::array<QPushButton*, kForm3Controls> buttons{};
     for (std::size_t i = 0; i < kForm3.size(); ++i)
         m_controls[i] = buttons[i] = makebutton(this, kForm3[i]);
+    setfonts(m_controls.data(), kForm3);
     constexpr auto order = focusorder(kForm3);
     setfocusorder(m_controls.data(), order);
 

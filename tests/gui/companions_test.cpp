@@ -73,6 +73,7 @@ class CompanionsTest : public QObject {
     void statisticsControlsFollowTheTable() {
         const guitest::RecordStatistics r(guitest::runningpet(false));
         auto* stats = new windows::Form2(r);
+        stats->show();  // the fonts come as the window first shows
         QCOMPARE(stats->windowTitle(), QStringLiteral("Statistics"));
         QCOMPARE(stats->size(), QSize(330, 247));
         QVERIFY(stats->testAttribute(Qt::WA_DeleteOnClose));

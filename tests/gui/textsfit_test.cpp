@@ -148,6 +148,7 @@ class TextsFitTest : public QObject {
         for (std::size_t i = 0; i < records.size(); ++i) {
             const guitest::RecordStatistics r(records[i]);
             auto stats = std::make_unique<windows::Form2>(r);
+            stats->show();
             QCOMPARE(QFontInfo(stats->font()).family(),
                      QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
             const QString what = QStringLiteral("record %1").arg(i);

@@ -17,6 +17,7 @@
 
 #include "app/form1.h"
 #include "presentation/dotgeometry.h"
+#include "presentation/keyletters.h"
 #include "presentation/layout.h"
 #include "tests/gui/guifixture.h"
 #include "tests/support/controlleraccess.h"
@@ -238,6 +239,42 @@ class HiDpiTest : public QObject {
         QCOMPARE(height, g.size);
         QVERIFY2(std::abs(mean - at96) <= 10,
                  qPrintable(QStringLiteral("mean %1, at 96 dpi %2").arg(mean).arg(at96)));
+    }
+
+    // The keys' letters are their pictures on whole device pixels: around each letter, inside
+    // the bevel, a pixel is black exactly where the shared letter ink says, and the key's face
+    // colour elsewhere (over the i key's picture, only the ink is checked). A letter drawn from a
+    // font, or off the device grid, names its first wrong pixel.
+    void keylettersaresharp() {
+        app::Form1 form;
+        form.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb face = qRgb(presentation::kKeyFace.red, presentation::kKeyFace.green,
+                               presentation::kKeyFace.blue);
+        for (const presentation::KeyControl& key : presentation::kKeys) {
+            const std::vector<presentation::Rect> ink =
+                presentation::letterink(key, false, m_ratio);
+            const presentation::Rect box = presentation::keyface(key, false).letter;
+            const presentation::Rect around = presentation::scaledrect(
+                {box.left - 1, box.top - 1, box.width + 2, box.height + 2}, m_ratio);
+            const bool picture = presentation::keypicture(key) > 0;
+            for (int py = around.top; py < around.bottom(); ++py) {
+                for (int px = around.left; px < around.right(); ++px) {
+                    const bool inked = std::any_of(
+                        ink.begin(), ink.end(), [&](const auto& r) { return within(r, px, py); });
+                    if (picture && !inked) continue;
+                    const QRgb want = inked ? qRgb(0, 0, 0) : face;
+                    QVERIFY2(shot.pixel(px, py) == want,
+                             qPrintable(
+                                 QStringLiteral("key %1, device pixel (%2, %3) is #%4")
+                                     .arg(QChar::fromLatin1(key.letter))
+                                     .arg(px)
+                                     .arg(py)
+                                     .arg(shot.pixel(px, py) & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+                }
+            }
+        }
     }
 
   private:

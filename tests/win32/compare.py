@@ -7,8 +7,8 @@ QT.rgb and WINDOWS.rgb hold WIDTH x HEIGHT pixels of 8-bit red, green, blue. ARE
 areas of the window ("KIND left top width height NAME" a line, from look-areas):
 
   button  a push button of the platform's own look: its pixels may differ;
-  system  a key's caption, in each platform's own default font (a face of its own on each):
-          its pixels may differ;
+  system  a key's caption, in the system's default font on Windows and from its letter picture
+          in the Qt program: its pixels may differ;
   text    a label's text or a caption in the windows' own face: must be equal, pixel for pixel,
           when both programs draw it from the same bitmap face; with --ink (an outline face,
           which each platform smooths its own way) held to the ink rule.

@@ -1,8 +1,9 @@
 // Prints, for comparing the two programs' windows pixel by pixel, the areas of a window's client
 // area (96 dpi) that hold text or the platform's own drawing, one "KIND left top width height
 // NAME" a line: "button" for a push button of the system's look, "system" where a key's caption
-// goes in the system's default font, "text" for a label or a care button's caption in the
-// windows' own face. Everything else both programs draw from the same tables, pixel for pixel.
+// goes (the Windows program's in the system's default font, the Qt program's drawn from the
+// letter pictures of presentation/keyletters.h), "text" for a label or a care button's caption in
+// the windows' own face. Everything else both programs draw from the same tables, pixel for pixel.
 //
 //   look-areas main|statistics|options
 #include <cstdio>

@@ -134,7 +134,12 @@ bool Companion::dialogmessage(MSG& message) {
 }
 
 void Companion::settext(std::size_t index, std::string_view text) {
-    SetWindowTextW(m_controls.at(index), widen(text).c_str());
+    // Texts are set anew whether or not they changed (the statistics every minute): a control
+    // whose text stays keeps it, and a label its fitted width.
+    const std::wstring wide = widen(text);
+    HWND control = m_controls.at(index);
+    if (windowtext(control) == wide) return;
+    SetWindowTextW(control, wide.c_str());
     fitlabel(index);
 }
 
@@ -144,9 +149,7 @@ void Companion::fitlabel(std::size_t index) {
     const presentation::Control& c = m_table[index];
     if (c.kind != presentation::ControlKind::Label || c.align != presentation::Align::Left) return;
     HWND label = m_controls[index];
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
+    const std::wstring text = windowtext(label);
     SIZE extent{};
     {
         const WindowDc dc = windowdc(label);

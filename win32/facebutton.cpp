@@ -6,6 +6,7 @@
 #include "owners.h"
 #include "presentation/look.h"
 #include "screen.h"
+#include "text.h"
 
 namespace win32 {
 
@@ -41,13 +42,6 @@ void bevel(HDC dc, const RECT& r, int width, COLORREF topleft, COLORREF bottomri
     fill(dc, {r.left, r.top, r.left + width, r.bottom}, topleft);
     fill(dc, {r.left, r.bottom - width, r.right, r.bottom}, bottomright);
     fill(dc, {r.right - width, r.top, r.right, r.bottom}, bottomright);
-}
-
-std::wstring windowtext(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 }  // namespace

@@ -16,6 +16,16 @@ void fill(HDC dc, const RECT& r, COLORREF colour) {
     FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
+// Every look a dot can have, each at the place of its value among the prepared dots.
+constexpr std::array kLooks = {display::DotLook::AsDefined, display::DotLook::Lit,
+                               display::DotLook::Unlit, display::DotLook::SwitchedOff};
+constexpr bool lookssorted() {
+    for (std::size_t i = 0; i < kLooks.size(); ++i)
+        if (static_cast<std::size_t>(kLooks[i]) != i) return false;
+    return true;
+}
+static_assert(lookssorted());
+
 }  // namespace
 
 Images::Images() {
@@ -54,6 +64,7 @@ void drawimage(HDC dc, HBITMAP image, int x, int y, int width, int height) {
 void Screen::build(UINT dpi, const display::DotGrid& grid) {
     m_skin.reset();
     m_surface.reset();
+    m_looks.reset();
     m_dpi = dpi;
     m_dots = presentation::dotgeometry(static_cast<double>(dpi) / kBaseDpi);
     m_size = {scaled(presentation::kMainClient.width, dpi),
@@ -64,6 +75,7 @@ void Screen::build(UINT dpi, const display::DotGrid& grid) {
         const WindowDc screen = windowdc(nullptr);
         m_skin.emplace(screen.get(), m_size.cx, m_size.cy);
         m_surface.emplace(screen.get(), m_size.cx, m_size.cy);
+        m_looks.emplace(screen.get(), m_dots.size * static_cast<int>(kLooks.size()), m_dots.size);
     }
     HDC skin = m_skin->dc();
     HDC surface = m_surface->dc();
@@ -85,26 +97,31 @@ void Screen::build(UINT dpi, const display::DotGrid& grid) {
                   drawn.bottom - drawn.top);
     }
 
+    // One finished dot of each look side by side, for a dot to be copied whole.
+    for (std::size_t i = 0; i < kLooks.size(); ++i) {
+        const int left = m_dots.size * static_cast<int>(i);
+        const int ring = m_dots.ring();
+        fill(m_looks->dc(), {left, 0, left + m_dots.size, m_dots.size},
+             colourref(presentation::bordercolour(kLooks[i])));
+        fill(m_looks->dc(), {left + ring, ring, left + ring + m_dots.centre, ring + m_dots.centre},
+             colourref(presentation::kDotInterior));
+    }
+
     BitBlt(surface, 0, 0, m_size.cx, m_size.cy, skin, 0, 0, SRCCOPY);
     for (int k = 0; k < display::kDotCount; ++k) drawdot(grid, k);
 }
 
 void Screen::drawdot(const display::DotGrid& grid, int index) {
-    const RECT square = torect(m_dots.dot(index));
-    HDC surface = m_surface->dc();
-    fill(surface, square, colourref(presentation::bordercolour(grid.look(index))));
-    fill(surface, torect(m_dots.centreof(index)), colourref(presentation::kDotInterior));
-    // Outside the part of the opening where dots show, the skin lies over them: the panels, or
-    // the button face where the opening is larger than the 96-dpi screen scaled. A dot wholly
-    // inside it, as most are, needs nothing more.
-    const presentation::Rect& shown = m_dots.shown;
-    if (square.left >= shown.left && square.top >= shown.top && square.right <= shown.right() &&
-        square.bottom <= shown.bottom())
-        return;
-    const SavedDc saved(surface);
-    ExcludeClipRect(surface, shown.left, shown.top, shown.right(), shown.bottom());
-    BitBlt(surface, square.left, square.top, square.right - square.left, square.bottom - square.top,
-           m_skin->dc(), square.left, square.top, SRCCOPY);
+    // Only the part of the dot inside the part of the opening where dots show is drawn.
+    // Outside it the skin lies over the dots (the panels, or the button face where the opening
+    // is larger than the 96-dpi screen scaled), and the surface keeps the skin there from the
+    // build. Most dots lie wholly inside.
+    const presentation::Rect square = m_dots.dot(index);
+    const presentation::Rect part = presentation::intersection(square, m_dots.shown);
+    if (part.width == 0 || part.height == 0) return;
+    const int look = static_cast<int>(grid.look(index));
+    BitBlt(m_surface->dc(), part.left, part.top, part.width, part.height, m_looks->dc(),
+           m_dots.size * look + part.left - square.left, part.top - square.top, SRCCOPY);
 }
 
 RECT Screen::update(const display::DotGrid& grid, const display::DotGrid::ChangeSet& dots) {

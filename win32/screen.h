@@ -59,6 +59,7 @@ class Screen {
     std::vector<RECT> m_panels;       // scaled, in painting order
     std::optional<Canvas> m_skin;     // button face and panels
     std::optional<Canvas> m_surface;  // the skin with the dots beneath the panels
+    std::optional<Canvas> m_looks;    // one finished dot of each look, by its value, in a row
 };
 
 }  // namespace win32

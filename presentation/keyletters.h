@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -34,12 +35,18 @@ inline constexpr std::array<KeyLetter, 4> kKeyLetters = {{
       ".##..##.", "##....##"}},
 }};
 
+// Where the picture of a one-letter caption is in kKeyLetters, or -1.
+constexpr int keyletterindex(std::string_view caption) {
+    if (caption.size() != 1) return -1;
+    for (std::size_t i = 0; i < kKeyLetters.size(); ++i)
+        if (kKeyLetters[i].letter == caption[0]) return static_cast<int>(i);
+    return -1;
+}
+
 // The picture of a one-letter caption, or nullptr.
 constexpr const KeyLetter* keyletter(std::string_view caption) {
-    if (caption.size() != 1) return nullptr;
-    for (const KeyLetter& l : kKeyLetters)
-        if (l.letter == caption[0]) return &l;
-    return nullptr;
+    const int i = keyletterindex(caption);
+    return i < 0 ? nullptr : &kKeyLetters[static_cast<std::size_t>(i)];
 }
 
 constexpr bool wellformed(const KeyLetter& l) {
@@ -53,7 +60,9 @@ constexpr bool wellformed(const KeyLetter& l) {
 
 constexpr bool everykeylettered() {
     for (const KeyControl& k : kKeys)
-        if (!keyletter(k.caption) || !wellformed(*keyletter(k.caption))) return false;
+        if (const int i = keyletterindex(k.caption);
+            i < 0 || !wellformed(kKeyLetters[static_cast<std::size_t>(i)]))
+            return false;
     return true;
 }
 static_assert(everykeylettered(), "every key's caption has a well-formed picture");

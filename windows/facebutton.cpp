@@ -69,32 +69,15 @@ void FaceButton::paintEvent(QPaintEvent*) {
     const bool down = isDown() || isChecked();
     paintface(painter, down);
 
-    // Icon and caption side by side, centred, nudged by a pixel while the button is held down.
-    // Where both do not fit side by side, the caption is written over the centred icon. The
-    // caption's lines are wrapped to fit inside its margin (captionwidth).
+    // The caption centred, nudged by a pixel while the button is held down; its lines are
+    // wrapped to fit inside its margin (captionwidth). (The toy's keys, the only buttons with a
+    // picture, draw their faces themselves: app/keybutton.h.)
     QRect inside = rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
+    painter.setClipRect(inside);
     if (down) inside.translate(1, 1);
-    painter.setClipRect(rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth));
-    const bool hasicon = !icon().isNull();
-    const int iconwidth = hasicon ? iconSize().width() : 0;
-    const int textwidth =
-        text().isEmpty() ? 0 : fontMetrics().boundingRect(inside, Qt::AlignCenter, text()).width();
-    const int gap = (hasicon && textwidth) ? presentation::kPictureGap : 0;
-    const bool sidebyside = iconwidth + gap + textwidth <= inside.width();
-    int left = inside.left() +
-               (inside.width() - (sidebyside ? iconwidth + gap + textwidth : iconwidth)) / 2;
-    if (hasicon) {
-        const QSize size = iconSize();
-        icon().paint(
-            &painter,
-            QRect(QPoint(left, inside.top() + (inside.height() - size.height()) / 2), size));
-    }
-    if (textwidth) {
-        QRect textrect = inside;
-        if (hasicon && sidebyside)
-            textrect = QRect(left + iconwidth + gap, inside.top(), textwidth, inside.height());
+    if (!text().isEmpty()) {
         painter.setPen(qcolour(presentation::kTextColour));
-        drawcaption(painter, textrect, text());
+        drawcaption(painter, inside, text());
     }
 
     if (hasFocus()) {
